@@ -1,0 +1,23 @@
+# Each area of a layer lists its own files in <area>.cmake beside the layer's CMakeLists.txt,
+# so parts of a layer can grow without touching one shared list.
+macro(zk_include_areas)
+  foreach(_area ${ARGN})
+    include(${CMAKE_CURRENT_LIST_DIR}/${_area}.cmake OPTIONAL)
+  endforeach()
+endmacro()
+
+# zk_add_test(NAME <name> SOURCES <files...> LIBS <targets...>)
+# One QtTest executable, run headless by CTest as "<layer>.<name>".
+function(zk_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
+  get_filename_component(_layer ${CMAKE_CURRENT_LIST_DIR} NAME)
+  set(_target test_${_layer}_${T_NAME})
+  qt_add_executable(${_target} ${T_SOURCES})
+  target_link_libraries(${_target} PRIVATE Qt6::Test ${T_LIBS})
+  target_compile_definitions(${_target} PRIVATE SOURCE_DIR="${CMAKE_SOURCE_DIR}" BINARY_DIR="${CMAKE_BINARY_DIR}")
+  set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${_layer}.${T_NAME} COMMAND ${_target})
+  set_tests_properties(${_layer}.${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml;${T_ENV}"
+    TIMEOUT 300)
+endfunction()
