@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
 namespace zk {
 
-// The level ladders: 20 levels per game, their configs, star targets and twist texts.
+// The level ladders: 20 levels per game, their configs, star targets and twist texts, and the
+// star rules that judge a score against a level.
 class Levels
 {
 public:
@@ -12,6 +17,24 @@ public:
     static constexpr int EXPERT_STARS = 20;
 
     static constexpr bool is_expert(int level) { return level > BASIC_COUNT; }
+
+    // One level record per level, level 1 first: "stars" (three targets, easiest first),
+    // "config" (the board's twists) and "twist" (the intro line).
+    static const QVariantList FAST_TAP_LEVELS;
+    static const QVariantList REACTION_LEVELS;
+    static const QVariantList NUMBER_RUSH_LEVELS;
+
+    // Empty for a text that names no game.
+    static const QVariantList &for_game(const QString &game_id);
+    // Empty for a number outside the ladder (level 0 is classic free play).
+    static QVariantMap get_level(const QString &game_id, int number);
+    static QVariantMap config(const QString &game_id, int number);
+    static bool lower_is_better(const QString &game_id);
+
+    static int stars_for(const QString &game_id, int number, qint64 score);
+    // How far the next star is; empty once all three are earned or without a level.
+    static QString next_star_hint(const QString &game_id, int number, qint64 score);
+    static QString target_text(const QString &game_id, qint64 value);
 
     Levels() = delete;
 };

@@ -1,6 +1,37 @@
 #include "core/profile.h"
 
+#include "core/game_registry.h"
+#include "core/record.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace zk {
+
+namespace {
+
+QVariantMap badge_row(const char *id, const char *name, const char *how)
+{
+    return {{"id", id}, {"name", name}, {"how", how}};
+}
+
+} // namespace
+
+const QVariantList Profile::BADGES{
+    badge_row("first_round", "First Steps", "Finish your first round."),
+    badge_row("rounds_10", "Getting Hooked", "Finish 10 rounds."),
+    badge_row("rounds_50", "Dedicated", "Finish 50 rounds."),
+    badge_row("all_games", "All-Rounder", "Play all three games."),
+    badge_row("first_star", "Star Collector", "Earn your first level star."),
+    badge_row("three_stars", "Perfect!", "Get 3 stars on any level."),
+    badge_row("stars_30", "Constellation", "Collect 30 stars."),
+    // Earned with a star on level 20, the last level of a ladder.
+    badge_row("final_level", "Final Boss", "Pass Level 20 of any game."),
+    badge_row("tap_50", "Turbo Thumbs", "Score 50+ taps in Fast Tap."),
+    badge_row("react_250", "Lightning", "React in under 250 ms."),
+    badge_row("rush_800", "Number Ninja", "Score 800+ in Number Rush."),
+    badge_row("sharer", "Show-off", "Share a challenge."),
+};
 
 const QStringList &Profile::badge_ids()
 {
@@ -14,6 +45,104 @@ const QStringList &Profile::badge_ids()
 bool Profile::is_badge_id(const QString &id)
 {
     return badge_ids().contains(id);
+}
+
+QVariantMap Profile::badge(const QString &id)
+{
+    for (const QVariant &entry : BADGES) {
+        const QVariantMap record = entry.toMap();
+        if (record::get_text(record, "id") == id)
+            return record;
+    }
+    return {};
+}
+
+int Profile::xp_for_round(int level, int stars, bool next_unlocked, bool is_new_best)
+{
+    int xp = 10;
+    if (level > 0) {
+        xp += 10 * std::clamp(stars, 0, 3);
+        if (next_unlocked)
+            xp += 20;
+    } else if (is_new_best) {
+        xp += 20;
+    }
+    return xp;
+}
+
+namespace {
+// Far beyond any XP the store keeps; holds the curve's products inside 64 bits.
+constexpr qint64 XP_CEILING = 1'000'000'000'000;
+constexpr int LEVEL_CEILING = 100'000'000;
+} // namespace
+
+qint64 Profile::xp_for_level(int level)
+{
+    const qint64 steps = std::clamp(level, 1, LEVEL_CEILING) - 1;
+    return XP_PER_LEVEL_STEP * steps * steps;
+}
+
+int Profile::level_for_xp(qint64 xp)
+{
+    xp = std::clamp<qint64>(xp, 0, XP_CEILING);
+    int level = static_cast<int>(std::sqrt(static_cast<double>(xp) / XP_PER_LEVEL_STEP)) + 1;
+    // The square root may land a hair off a level's start; the integer curve decides.
+    while (level > 1 && xp_for_level(level) > xp)
+        --level;
+    while (xp_for_level(level + 1) <= xp)
+        ++level;
+    return level;
+}
+
+double Profile::level_progress(qint64 xp)
+{
+    xp = std::clamp<qint64>(xp, 0, XP_CEILING);
+    const int level = level_for_xp(xp);
+    const qint64 start = xp_for_level(level);
+    const qint64 next = xp_for_level(level + 1);
+    return static_cast<double>(xp - start) / static_cast<double>(next - start);
+}
+
+QString Profile::title_for_level(int level)
+{
+    const char *title = TITLES[0].title;
+    for (const Title &row : TITLES) {
+        if (row.lowest_level <= level)
+            title = row.title;
+    }
+    return QString::fromLatin1(title);
+}
+
+QStringList Profile::qualifying_badges(const QVariantMap &stats, const QVariantMap &round_info)
+{
+    using record::get_bool;
+    using record::get_int;
+    const qint64 rounds = get_int(stats, "rounds");
+    const qint64 total_stars = get_int(stats, "total_stars");
+    const QString game = record::get_text(round_info, "game_id");
+    const qint64 score = get_int(round_info, "score");
+
+    const std::pair<const char *, bool> checks[] = {
+        {"first_round", rounds >= 1},
+        {"rounds_10", rounds >= 10},
+        {"rounds_50", rounds >= 50},
+        {"all_games", get_int(stats, "games_played") >= 3},
+        {"first_star", total_stars >= 1},
+        {"three_stars", get_int(stats, "best_level_stars") >= 3},
+        {"stars_30", total_stars >= 30},
+        {"final_level", get_bool(stats, "passed_final")},
+        {"sharer", get_int(stats, "shares") >= 1},
+        // The score badges judge only the round just recorded, never stored bests.
+        {"tap_50", game == GameRegistry::FAST_TAP && score >= 50},
+        {"react_250", game == GameRegistry::REACTION_TEST && score > 0 && score < 250},
+        {"rush_800", game == GameRegistry::NUMBER_RUSH && score >= 800},
+    };
+    QStringList ids;
+    for (const auto &[id, holds] : checks) {
+        if (holds)
+            ids << QString::fromLatin1(id);
+    }
+    return ids;
 }
 
 QString Profile::clean_nickname(const QString &text)
