@@ -1,0 +1,1 @@
+target_sources(zk_core PRIVATE ad_pacing.h ad_pacing.cpp)

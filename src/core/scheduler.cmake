@@ -1,0 +1,1 @@
+target_sources(zk_core PRIVATE scheduler.h scheduler.cpp)

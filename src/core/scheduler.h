@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace zk {
+
+// Runs an action once after a delay on the calling thread's event loop; injected so that tests
+// can fire long waits (days) at once instead of sleeping.
+class Scheduler
+{
+public:
+    virtual ~Scheduler() = default;
+    // The action is dropped when `context` is destroyed first.
+    virtual void call_after(qint64 delay_ms, QObject *context, std::function<void()> action) = 0;
+};
+
+// The event loop's own single-shot timers.
+class QtScheduler final : public Scheduler
+{
+public:
+    void call_after(qint64 delay_ms, QObject *context, std::function<void()> action) override;
+};
+
+} // namespace zk

@@ -1,0 +1,196 @@
+#include "platform/simulated_ad_sdk.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace zk {
+
+namespace {
+Q_LOGGING_CATEGORY(simulated_ads, "zk.simulated.ads")
+
+const char *kind_name(AdSdk::AdKind kind)
+{
+    return kind == AdSdk::AdKind::Interstitial ? "interstitial" : "rewarded";
+}
+} // namespace
+
+SimulatedAdSdk::SimulatedAdSdk(QObject *parent)
+    : SimulatedAdSdk(Script{}, parent)
+{
+}
+
+SimulatedAdSdk::SimulatedAdSdk(Script script, QObject *parent)
+    : AdSdk(parent)
+    , _script(std::move(script))
+    , _status(_script.status_at_start)
+{
+}
+
+void SimulatedAdSdk::answer(std::function<void()> deliver, int delay_ms)
+{
+    if (_holding) {
+        _held.append(std::move(deliver));
+        return;
+    }
+    QTimer::singleShot(std::max(0, delay_ms < 0 ? _script.answer_delay_ms : delay_ms), this, std::move(deliver));
+}
+
+void SimulatedAdSdk::release(int index)
+{
+    if (index < 0 || index >= _held.size())
+        return;
+    const std::function<void()> deliver = _held.takeAt(index);
+    deliver();
+}
+
+void SimulatedAdSdk::release_all()
+{
+    while (!_held.isEmpty())
+        release(0);
+}
+
+QString SimulatedAdSdk::last_unit_id(AdKind kind) const
+{
+    return kind == AdKind::Interstitial ? _interstitial_unit : _rewarded_unit;
+}
+
+QList<SimulatedAdSdk::AdId> SimulatedAdSdk::live_ads() const
+{
+    QList<AdId> ids = _live.keys();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool SimulatedAdSdk::is_present() const
+{
+    return _script.present;
+}
+
+void SimulatedAdSdk::request_consent_info_update(bool under_age_of_consent)
+{
+    _calls << QStringLiteral("request_consent_info_update under_age=%1").arg(under_age_of_consent);
+    answer([this] {
+        if (!_script.consent_update_error.isEmpty()) {
+            emit consent_info_update_failed(_script.consent_update_error);
+            return;
+        }
+        _status = _script.status_after_update;
+        emit consent_info_updated();
+    });
+}
+
+AdSdk::ConsentStatus SimulatedAdSdk::consent_status() const
+{
+    return _status;
+}
+
+bool SimulatedAdSdk::is_consent_form_available() const
+{
+    return _script.form_available;
+}
+
+bool SimulatedAdSdk::privacy_options_required() const
+{
+    return _script.privacy_options_required;
+}
+
+void SimulatedAdSdk::load_consent_form()
+{
+    _calls << QStringLiteral("load_consent_form");
+    answer([this] {
+        if (!_script.form_load_error.isEmpty()) {
+            emit consent_form_load_failed(_script.form_load_error);
+            return;
+        }
+        _form_loaded = true;
+        emit consent_form_loaded();
+    });
+}
+
+void SimulatedAdSdk::show_consent_form()
+{
+    _calls << QStringLiteral("show_consent_form");
+    if (!_form_loaded) {
+        answer([this] { emit consent_form_dismissed(QStringLiteral("No consent form is loaded.")); });
+        return;
+    }
+    _form_loaded = false;
+    qCInfo(simulated_ads) << "consent form shown";
+    answer([this] {
+        _status = _script.status_after_form;
+        emit consent_form_dismissed(_script.form_dismiss_error);
+    });
+}
+
+void SimulatedAdSdk::show_privacy_options_form()
+{
+    _calls << QStringLiteral("show_privacy_options_form");
+    qCInfo(simulated_ads) << "privacy options form shown";
+    answer([this] {
+        _status = _script.status_after_privacy_form;
+        emit privacy_options_form_dismissed(QString());
+    });
+}
+
+void SimulatedAdSdk::set_request_configuration(const RequestConfiguration &configuration)
+{
+    _calls << QStringLiteral("set_request_configuration");
+    _configuration = configuration;
+}
+
+void SimulatedAdSdk::initialize()
+{
+    _calls << QStringLiteral("initialize");
+    if (_script.initialization_completes)
+        answer([this] { emit initialization_complete(); });
+}
+
+void SimulatedAdSdk::load_ad(AdKind kind, const QString &unit_id)
+{
+    _calls << QStringLiteral("load_ad %1").arg(QLatin1String(kind_name(kind)));
+    (kind == AdKind::Interstitial ? _interstitial_unit : _rewarded_unit) = unit_id;
+    answer([this, kind] {
+        const QString &error = kind == AdKind::Interstitial ? _script.interstitial_load_error
+                                                            : _script.rewarded_load_error;
+        if (!error.isEmpty()) {
+            emit ad_failed_to_load(kind, error);
+            return;
+        }
+        const AdId id = _next_id++;
+        _live.insert(id, kind);
+        emit ad_loaded(kind, id);
+    });
+}
+
+void SimulatedAdSdk::show_ad(AdId id)
+{
+    _calls << QStringLiteral("show_ad");
+    if (!_live.contains(id) || _shown.contains(id)) {
+        answer([this, id] { emit ad_failed_to_show(id, QStringLiteral("The ad was already shown or released.")); });
+        return;
+    }
+    if (!_script.show_error.isEmpty()) {
+        answer([this, id] { emit ad_failed_to_show(id, _script.show_error); });
+        return;
+    }
+    _shown.insert(id);
+    qCInfo(simulated_ads) << "ad" << id << "shown";
+    const bool rewarded = _live.value(id) == AdKind::Rewarded;
+    const auto reward = [this, id] { emit reward_earned(id); };
+    const auto close = [this, id] { emit ad_dismissed(id); };
+    if (rewarded && _script.reward == RewardReport::BeforeClose)
+        answer(reward, _script.ad_show_ms);
+    answer(close, _script.ad_show_ms);
+    if (rewarded && _script.reward == RewardReport::AfterClose)
+        answer(reward, _script.ad_show_ms);
+}
+
+void SimulatedAdSdk::release_ad(AdId id)
+{
+    _calls << QStringLiteral("release_ad");
+    _live.remove(id);
+}
+
+} // namespace zk

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/ad_sdk.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace zk {
+
+// A scripted ad network and consent platform for tests and for trying the ad paths on a desktop.
+// Answers come later through the event loop after the script's delay, or wait while holding is on
+// until a test releases them, in any order.
+class SimulatedAdSdk final : public AdSdk
+{
+    Q_OBJECT
+
+public:
+    enum class RewardReport { BeforeClose, AfterClose, Never };
+
+    struct Script
+    {
+        bool present = true;
+        ConsentStatus status_at_start = ConsentStatus::Unknown;
+        QString consent_update_error; // non-empty: the update fails with it
+        ConsentStatus status_after_update = ConsentStatus::Required;
+        bool form_available = true;
+        QString form_load_error;      // non-empty: the form fails to load with it
+        QString form_dismiss_error;   // the consent form closes with this error
+        ConsentStatus status_after_form = ConsentStatus::Obtained;
+        bool privacy_options_required = true;
+        ConsentStatus status_after_privacy_form = ConsentStatus::Obtained;
+        bool initialization_completes = true;
+        QString interstitial_load_error; // non-empty: interstitials fail to load with it
+        QString rewarded_load_error;
+        QString show_error;              // non-empty: ads fail to show with it
+        RewardReport reward = RewardReport::BeforeClose;
+        int answer_delay_ms = 0;
+        int ad_show_ms = 0; // how long a shown ad stays before it is closed
+    };
+
+    explicit SimulatedAdSdk(QObject *parent = nullptr);
+    explicit SimulatedAdSdk(Script script, QObject *parent = nullptr);
+
+    Script &script() { return _script; }
+
+    void set_holding(bool holding) { _holding = holding; }
+    int held_count() const { return int(_held.size()); }
+    // Delivers one held answer now; answers are numbered in the order they were asked.
+    void release(int index = 0);
+    void release_all();
+
+    // What the game asked for, one entry per call, without unit ids.
+    const QStringList &calls() const { return _calls; }
+    std::optional<RequestConfiguration> configuration() const { return _configuration; }
+    QString last_unit_id(AdKind kind) const;
+    // Ads loaded and not yet released.
+    QList<AdId> live_ads() const;
+
+    bool is_present() const override;
+    void request_consent_info_update(bool under_age_of_consent) override;
+    ConsentStatus consent_status() const override;
+    bool is_consent_form_available() const override;
+    bool privacy_options_required() const override;
+    void load_consent_form() override;
+    void show_consent_form() override;
+    void show_privacy_options_form() override;
+    void set_request_configuration(const RequestConfiguration &configuration) override;
+    void initialize() override;
+    void load_ad(AdKind kind, const QString &unit_id) override;
+    void show_ad(AdId id) override;
+    void release_ad(AdId id) override;
+
+private:
+    void answer(std::function<void()> deliver, int delay_ms = -1);
+
+    Script _script;
+    ConsentStatus _status;
+    bool _form_loaded = false;
+    bool _holding = false;
+    QList<std::function<void()>> _held;
+    QStringList _calls;
+    std::optional<RequestConfiguration> _configuration;
+    QString _interstitial_unit;
+    QString _rewarded_unit;
+    AdId _next_id = 1;
+    QHash<AdId, AdKind> _live;
+    QSet<AdId> _shown;
+};
+
+} // namespace zk

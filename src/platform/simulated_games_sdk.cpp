@@ -1,0 +1,146 @@
+#include "platform/simulated_games_sdk.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace zk {
+
+namespace {
+Q_LOGGING_CATEGORY(simulated_games, "zk.simulated.games")
+
+QString span_name(GamesSdk::TimeSpan span)
+{
+    switch (span) {
+    case GamesSdk::TimeSpan::Daily:
+        return QStringLiteral("daily");
+    case GamesSdk::TimeSpan::Weekly:
+        return QStringLiteral("weekly");
+    case GamesSdk::TimeSpan::AllTime:
+        break;
+    }
+    return QStringLiteral("all_time");
+}
+} // namespace
+
+SimulatedGamesSdk::SimulatedGamesSdk(QObject *parent)
+    : SimulatedGamesSdk(Script{}, parent)
+{
+}
+
+SimulatedGamesSdk::SimulatedGamesSdk(Script script, QObject *parent)
+    : GamesSdk(parent)
+    , _script(std::move(script))
+{
+}
+
+void SimulatedGamesSdk::answer(std::function<void()> deliver)
+{
+    if (_holding) {
+        _held.append(std::move(deliver));
+        return;
+    }
+    QTimer::singleShot(std::max(0, _script.answer_delay_ms), this, std::move(deliver));
+}
+
+void SimulatedGamesSdk::release(int index)
+{
+    if (index < 0 || index >= _held.size())
+        return;
+    const std::function<void()> deliver = _held.takeAt(index);
+    deliver();
+}
+
+void SimulatedGamesSdk::release_all()
+{
+    while (!_held.isEmpty())
+        release(0);
+}
+
+QList<GamesScore> SimulatedGamesSdk::top_scores_for(const QString &leaderboard_id) const
+{
+    return _script.top_scores.value(leaderboard_id, _script.any_top_scores);
+}
+
+bool SimulatedGamesSdk::is_present() const
+{
+    return _script.present;
+}
+
+bool SimulatedGamesSdk::start()
+{
+    _calls << QStringLiteral("start");
+    return _script.start_ok;
+}
+
+void SimulatedGamesSdk::check_authenticated()
+{
+    _calls << QStringLiteral("check_authenticated");
+    answer([this] { emit authenticated(_script.already_signed_in); });
+}
+
+void SimulatedGamesSdk::sign_in()
+{
+    _calls << QStringLiteral("sign_in");
+    qCInfo(simulated_games) << "sign-in flow shown";
+    answer([this] { emit authenticated(_script.sign_in_ok); });
+}
+
+void SimulatedGamesSdk::load_current_player(bool force_reload)
+{
+    _calls << QStringLiteral("load_current_player force=%1").arg(force_reload);
+    answer([this] { emit current_player_loaded(_script.player_id, _script.player_name); });
+}
+
+void SimulatedGamesSdk::submit_score(const QString &leaderboard_id, qint64 score)
+{
+    _calls << QStringLiteral("submit_score %1 %2").arg(leaderboard_id).arg(score);
+    _submissions.append({leaderboard_id, score});
+    qCInfo(simulated_games) << "score submitted:" << score;
+}
+
+void SimulatedGamesSdk::load_top_scores(const QString &leaderboard_id, TimeSpan span, Collection collection,
+                                        int max_results, bool force_reload)
+{
+    _calls << QStringLiteral("load_top_scores %1 %2 %3 max=%4 force=%5")
+                  .arg(leaderboard_id, span_name(span),
+                       collection == Collection::Public ? QStringLiteral("public") : QStringLiteral("other"))
+                  .arg(max_results)
+                  .arg(force_reload);
+    answer([this, leaderboard_id, span, max_results] {
+        QList<GamesScore> scores = top_scores_for(leaderboard_id);
+        if (max_results >= 0 && scores.size() > max_results)
+            scores.resize(max_results);
+        emit top_scores_loaded(leaderboard_id, span, scores);
+    });
+}
+
+void SimulatedGamesSdk::load_player_score(const QString &leaderboard_id, TimeSpan span, Collection collection)
+{
+    _calls << QStringLiteral("load_player_score %1 %2 %3")
+                  .arg(leaderboard_id, span_name(span),
+                       collection == Collection::Public ? QStringLiteral("public") : QStringLiteral("other"));
+    answer([this, leaderboard_id, span] {
+        if (_script.own_scores.contains(leaderboard_id)) {
+            emit player_score_loaded(leaderboard_id, span, true, _script.own_scores.value(leaderboard_id));
+            return;
+        }
+        const QList<GamesScore> scores = top_scores_for(leaderboard_id);
+        const auto mine = std::find_if(scores.begin(), scores.end(), [this](const GamesScore &score) {
+            return !score.holder_player_id.isEmpty() && score.holder_player_id == _script.player_id;
+        });
+        if (mine == scores.end())
+            emit player_score_loaded(leaderboard_id, span, false, GamesScore{});
+        else
+            emit player_score_loaded(leaderboard_id, span, true, *mine);
+    });
+}
+
+void SimulatedGamesSdk::show_leaderboard(const QString &leaderboard_id, TimeSpan span)
+{
+    _calls << QStringLiteral("show_leaderboard %1 %2").arg(leaderboard_id, span_name(span));
+    qCInfo(simulated_games) << "leaderboard view shown for span" << span_name(span);
+}
+
+} // namespace zk
