@@ -1,0 +1,42 @@
+#include "services/feedback.h"
+
+#include "platform/device.h"
+
+namespace zk {
+
+Feedback::Feedback(SettingReader settings, Device &device, AudioOutput &output, QObject *parent)
+    : QObject(parent)
+    , _settings(std::move(settings))
+    , _device(device)
+    , _output(output)
+{
+    const auto &events = FeedbackEvents::EVENTS();
+    for (int i = 0; i < FeedbackEvents::COUNT; ++i)
+        _clips[std::size_t(i)] = _output.add_clip(synthesize(events[std::size_t(i)].notes));
+}
+
+Feedback::~Feedback()
+{
+    _output.stop_all();
+}
+
+Clip Feedback::synthesize(const QList<Note> &notes)
+{
+    return Synth::synthesize(notes);
+}
+
+void Feedback::play(const QString &event)
+{
+    const int index = FeedbackEvents::index_of(event);
+    if (index < 0) {
+        qCritical("Unknown feedback event: %s", qUtf8Printable(event));
+        return;
+    }
+    if (_settings(QStringLiteral("sound_enabled")))
+        _output.play(_clips[std::size_t(index)]);
+    const int vibrate_ms = FeedbackEvents::EVENTS()[std::size_t(index)].vibrate_ms;
+    if (vibrate_ms > 0 && _settings(QStringLiteral("vibration_enabled")) && _device.is_mobile())
+        _device.vibrate(vibrate_ms);
+}
+
+} // namespace zk

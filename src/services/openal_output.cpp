@@ -1,0 +1,184 @@
+#include "services/openal_output.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <QtGlobal>
+
+namespace zk {
+
+struct OpenAlOutput::Device
+{
+    ALCdevice *device = nullptr;
+    ALCcontext *context = nullptr;
+    LPALCRENDERSAMPLESSOFT render_samples = nullptr;
+};
+
+namespace {
+
+constexpr ALCint MIX_RATE = Synth::MIX_RATE;
+// Enough mono sources for every voice of every clip, with room for new events.
+constexpr ALCint MONO_SOURCES = 128;
+
+} // namespace
+
+OpenAlOutput::OpenAlOutput(Target target)
+    : _device(std::make_unique<Device>())
+{
+    _players.reserve(32);
+    if (target == Target::Loopback) {
+        auto open_loopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+            alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        _device->render_samples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+            alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        if (open_loopback && _device->render_samples)
+            _device->device = open_loopback(nullptr);
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                                     ALC_FREQUENCY, MIX_RATE,
+                                     ALC_MONO_SOURCES, MONO_SOURCES,
+                                     0};
+        if (_device->device)
+            _device->context = alcCreateContext(_device->device, attributes);
+    } else {
+        _device->device = alcOpenDevice(nullptr);
+        // The period size and count come from alsoft.conf beside the executable; OpenAL Soft
+        // ignores ALC_REFRESH for playback devices.
+        const ALCint attributes[] = {ALC_FREQUENCY, MIX_RATE, ALC_MONO_SOURCES, MONO_SOURCES, 0};
+        if (_device->device)
+            _device->context = alcCreateContext(_device->device, attributes);
+    }
+    if (!_device->context || !alcMakeContextCurrent(_device->context)) {
+        qWarning("No audio device could be opened; the game runs without sound.");
+        release();
+    }
+}
+
+OpenAlOutput::~OpenAlOutput()
+{
+    stop_all();
+    release();
+}
+
+void OpenAlOutput::release()
+{
+    if (_device->context) {
+        for (Player &player : _players) {
+            if (!player.ready)
+                continue;
+            alDeleteSources(VOICES, player.voices.data());
+            alDeleteBuffers(1, &player.buffer);
+            player.ready = false;
+        }
+        if (alcGetCurrentContext() == _device->context)
+            alcMakeContextCurrent(nullptr);
+        alcDestroyContext(_device->context);
+        _device->context = nullptr;
+    }
+    if (_device->device) {
+        alcCloseDevice(_device->device);
+        _device->device = nullptr;
+    }
+}
+
+bool OpenAlOutput::is_open() const
+{
+    return _device->context != nullptr;
+}
+
+int OpenAlOutput::add_clip(const Clip &clip)
+{
+    Player player;
+    if (is_open() && clip.sample_count() > 0) {
+        alGetError();
+        alGenBuffers(1, &player.buffer);
+        alBufferData(player.buffer, AL_FORMAT_MONO16, clip.pcm.constData(),
+                     ALsizei(clip.sample_count() * 2), MIX_RATE);
+        alGenSources(VOICES, player.voices.data());
+        if (alGetError() == AL_NO_ERROR) {
+            for (ALuint voice : player.voices) {
+                // Heard as it was made: no distance, no panning.
+                alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
+                alSource3f(voice, AL_POSITION, 0.0f, 0.0f, 0.0f);
+                alSourcei(voice, AL_BUFFER, ALint(player.buffer));
+            }
+            player.ready = alGetError() == AL_NO_ERROR;
+        }
+        if (!player.ready) {
+            qWarning("Could not hand a sound clip to the audio device; it stays silent.");
+            alDeleteSources(VOICES, player.voices.data());
+            alDeleteBuffers(1, &player.buffer);
+            alGetError();
+        }
+    }
+    _players.push_back(player);
+    return int(_players.size()) - 1;
+}
+
+void OpenAlOutput::play(int clip_id)
+{
+    if (clip_id < 0 || clip_id >= int(_players.size()))
+        return;
+    Player &player = _players[std::size_t(clip_id)];
+    if (!player.ready)
+        return;
+    // The ring's next voice is the one started longest ago; playing it again restarts it.
+    alSourcePlay(player.voices[std::size_t(player.next)]);
+    player.next = (player.next + 1) % VOICES;
+}
+
+void OpenAlOutput::stop_all()
+{
+    for (Player &player : _players) {
+        if (player.ready)
+            alSourceStopv(VOICES, player.voices.data());
+    }
+}
+
+int OpenAlOutput::sounding(int clip_id) const
+{
+    return int(sounding_offsets(clip_id).size());
+}
+
+QList<double> OpenAlOutput::sounding_offsets(int clip_id) const
+{
+    QList<double> offsets;
+    if (clip_id < 0 || clip_id >= int(_players.size()))
+        return offsets;
+    const Player &player = _players[std::size_t(clip_id)];
+    if (!player.ready)
+        return offsets;
+    for (ALuint voice : player.voices) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING)
+            continue;
+        ALfloat seconds = 0.0f;
+        alGetSourcef(voice, AL_SEC_OFFSET, &seconds);
+        offsets.append(double(seconds));
+    }
+    return offsets;
+}
+
+qint64 OpenAlOutput::latency_nsec() const
+{
+    if (!is_open() || !alcIsExtensionPresent(_device->device, "ALC_SOFT_device_clock"))
+        return -1;
+    auto get_integer64 = reinterpret_cast<LPALCGETINTEGER64VSOFT>(
+        alcGetProcAddress(_device->device, "alcGetInteger64vSOFT"));
+    if (!get_integer64)
+        return -1;
+    ALCint64SOFT latency = -1;
+    get_integer64(_device->device, ALC_DEVICE_LATENCY_SOFT, 1, &latency);
+    return qint64(latency);
+}
+
+void OpenAlOutput::render(qint16 *out, int frames)
+{
+    if (!is_open() || !_device->render_samples || frames <= 0)
+        return;
+    _device->render_samples(_device->device, out, frames);
+}
+
+} // namespace zk

@@ -1,0 +1,81 @@
+#include "services/synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace zk {
+
+namespace {
+
+constexpr double ATTACK_SAMPLES = 0.002 * Synth::MIX_RATE;
+constexpr double RELEASE_FROM = 0.55;
+constexpr double NOISE_AMPLITUDE = 0.7;
+
+} // namespace
+
+int Synth::sample_count(double seconds)
+{
+    if (!(seconds > 0.0))
+        return 0;
+    return int(seconds * MIX_RATE);
+}
+
+double Synth::wave(const QString &kind, double phase)
+{
+    if (kind == u"pulse")
+        return phase < 0.25 ? 0.55 : -0.55;
+    if (kind == u"square")
+        return phase < 0.5 ? 0.55 : -0.55;
+    if (kind == u"saw")
+        return (2.0 * phase - 1.0) * 0.7;
+    if (kind == u"tri")
+        return 4.0 * std::abs(phase - 0.5) - 1.0;
+    return std::sin(2.0 * std::numbers::pi * phase);
+}
+
+Clip Synth::synthesize(const QList<Note> &notes)
+{
+    qsizetype total = 0;
+    for (const Note &note : notes)
+        total += sample_count(note.seconds);
+
+    Clip clip;
+    clip.pcm.reserve(2 * total);
+    double phase = 0.0;
+    double held = 0.0;
+    // The raw 32-bit draw is mapped by hand: standard distributions differ between libraries.
+    std::mt19937 generator(NOISE_SEED);
+
+    for (const Note &note : notes) {
+        const int n = sample_count(note.seconds);
+        const bool noise = note.wave == u"noise";
+        for (int i = 0; i < n; ++i) {
+            const double t = double(i) / n;
+            const double frequency = note.start_hz + (note.end_hz - note.start_hz) * t;
+            phase = std::fmod(phase + frequency / MIX_RATE, 1.0);
+            if (phase < 0.0)
+                phase += 1.0;
+            const double attack = std::min(1.0, i / ATTACK_SAMPLES);
+            const double release = t < RELEASE_FROM ? 1.0 : (1.0 - t) / (1.0 - RELEASE_FROM);
+            double raw;
+            if (noise) {
+                if (i % 2 == 0)
+                    held = double(generator()) / double(std::mt19937::max()) * 2.0 - 1.0;
+                raw = held * NOISE_AMPLITUDE;
+            } else {
+                raw = wave(note.wave, phase);
+            }
+            const double value = raw * attack * release * VOLUME;
+            const double scaled = std::trunc(value * 32767.0);
+            const auto sample = qint16(std::clamp(scaled, -32768.0, 32767.0));
+            const auto bits = quint16(sample);
+            clip.pcm.append(char(bits & 0xff));
+            clip.pcm.append(char(bits >> 8));
+        }
+    }
+    return clip;
+}
+
+} // namespace zk

@@ -1,0 +1,97 @@
+#include "platform/simulated_device.h"
+#include "services/feedback.h"
+#include "services/openal_output.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+using namespace zk;
+
+namespace {
+
+const QList<Note> &notes_of(const char *event)
+{
+    const int index = FeedbackEvents::index_of(QString::fromLatin1(event));
+    return FeedbackEvents::EVENTS()[std::size_t(index)].notes;
+}
+
+void render_seconds(OpenAlOutput &output, double seconds)
+{
+    std::vector<qint16> frames(std::size_t(seconds * Synth::MIX_RATE));
+    output.render(frames.data(), int(frames.size()));
+}
+
+} // namespace
+
+class TestOpenAlOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // No backend at all, so the default device cannot open; loopback devices still can.
+        qputenv("ALSOFT_DRIVERS", "no-such-driver");
+    }
+
+    void seventh_play_cuts_off_the_oldest()
+    {
+        OpenAlOutput output(OpenAlOutput::Target::Loopback);
+        QVERIFY(output.is_open());
+        const int clip = output.add_clip(Synth::synthesize(notes_of("new_best")));
+
+        // Seven plays 0.1 s apart, all within the 0.93 s of the clip.
+        for (int k = 0; k < 7; ++k) {
+            if (k > 0)
+                render_seconds(output, 0.1);
+            output.play(clip);
+        }
+        render_seconds(output, 0.01);
+        QList<double> offsets = output.sounding_offsets(clip);
+        std::sort(offsets.begin(), offsets.end());
+        QCOMPARE(offsets.size(), OpenAlOutput::VOICES);
+        QVERIFY2(offsets.first() < 0.03, qPrintable(QString::number(offsets.first())));
+        // The play started at 0 s was cut off; the oldest left started 0.1 s later.
+        QVERIFY2(std::abs(offsets.last() - 0.51) < 0.03, qPrintable(QString::number(offsets.last())));
+
+        render_seconds(output, 1.0);
+        QCOMPARE(output.sounding(clip), 0);
+    }
+
+    void clips_keep_their_own_voices()
+    {
+        OpenAlOutput output(OpenAlOutput::Target::Loopback);
+        const int tap = output.add_clip(Synth::synthesize(notes_of("tap")));
+        const int end = output.add_clip(Synth::synthesize(notes_of("end")));
+        for (int k = 0; k < 6; ++k)
+            output.play(tap);
+        output.play(end);
+        render_seconds(output, 0.01);
+        QCOMPARE(output.sounding(tap), 6);
+        QCOMPARE(output.sounding(end), 1);
+        output.stop_all();
+        QCOMPARE(output.sounding(tap), 0);
+        QCOMPARE(output.sounding(end), 0);
+    }
+
+    void without_a_device_the_game_runs_silently()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "No audio device could be opened; the game runs without sound.");
+        OpenAlOutput output;
+        QVERIFY(!output.is_open());
+        QCOMPARE(output.latency_nsec(), qint64(-1));
+
+        SimulatedDevice phone;
+        Feedback feedback([](const QString &) { return true; }, phone, output);
+        feedback.play(QStringLiteral("wrong"));
+        feedback.play(QStringLiteral("click"));
+        for (int clip = 0; clip < FeedbackEvents::COUNT; ++clip)
+            QCOMPARE(output.sounding(clip), 0);
+        QCOMPARE(phone.vibrations(), QList<int>{70});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestOpenAlOutput)
+#include "test_openal_output.moc"
