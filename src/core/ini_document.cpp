@@ -1,6 +1,7 @@
 #include "core/ini_document.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 #include <charconv>
 #include <cmath>
@@ -180,10 +181,12 @@ QVariant parse_text(QByteArrayView text)
     result.reserve(text.size());
     if (!is_utf8(text))
         return {};
+    // Each run between escapes starts afresh, and a byte-order mark there is a character.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     qsizetype run_start = 0;
     auto flush = [&](qsizetype end) {
         if (end > run_start)
-            result += QString::fromUtf8(text.sliced(run_start, end - run_start));
+            result += decoder.decode(text.sliced(run_start, end - run_start));
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -172,8 +172,9 @@ void TestIniDocument::round_trips_random_documents()
         const int length = int(random.bounded(12));
         for (int i = 0; i < length; ++i) {
             // Mostly printable, with control characters, quotes, backslashes, lone surrogates.
-            switch (random.bounded(6)) {
+            switch (random.bounded(7)) {
             case 0: text += QChar(char16_t(random.bounded(0x20))); break;
+            case 6: text += QChar(char16_t(0xfeff)); break;
             case 1: text += QLatin1Char("\"\\=;#[]"[random.bounded(7)]); break;
             case 2: text += QChar(char16_t(random.bounded(0x10000))); break;
             default: text += QChar(char16_t(0x20 + random.bounded(0x5f))); break;
@@ -223,8 +224,8 @@ void TestIniDocument::reads_reals_whatever_the_locale()
 {
     const QByteArray saved = setlocale(LC_ALL, nullptr);
     // A locale with a decimal comma, when the machine has one.
-    if (!setlocale(LC_ALL, "de_DE.UTF-8"))
-        setlocale(LC_ALL, "fr_FR.UTF-8");
+    if (!setlocale(LC_ALL, "de_DE.UTF-8") && !setlocale(LC_ALL, "fr_FR.UTF-8"))
+        QSKIP("no locale with a decimal comma on this machine");
     IniDocument document;
     document.set_value(QStringLiteral("save"), QStringLiteral("real"), 12.5);
     const QByteArray bytes = document.serialize();

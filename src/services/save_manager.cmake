@@ -1,0 +1,1 @@
+target_sources(zk_services PRIVATE save_field.h save_manager.h save_manager.cpp)

@@ -1,0 +1,363 @@
+#include "services/save_manager.h"
+
+#include "core/file_system.h"
+#include "core/game_registry.h"
+#include "core/ini_document.h"
+#include "core/levels.h"
+#include "core/profile.h"
+#include "games/reaction_test/reaction_round.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cmath>
+#include <limits>
+
+namespace zk {
+
+namespace {
+
+const QString FIRST_LAUNCH_KEY = QStringLiteral("first_launch_unix");
+const QString REACTION_BEST_KEY = QStringLiteral("reaction_best_ms");
+
+// The code logged for a file that was read but is not a save file.
+constexpr int CORRUPT_FILE_ERROR = EBADMSG;
+
+bool is_number_type(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_real_type(const QVariant &value)
+{
+    return value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
+}
+
+qsizetype character_count(const QString &text)
+{
+    qsizetype count = 0;
+    for (QChar unit : text)
+        count += unit.isLowSurrogate() ? 0 : 1;
+    return count;
+}
+
+QString text_validated(const SaveManager::Field &field, const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return {};
+    const QString text = value.toString();
+    // Too long is dropped whole: a cut text could pass the rules below with a different meaning.
+    if (character_count(text) > field.max_length)
+        return {};
+    switch (field.text_kind) {
+    case SaveManager::TextKind::NAME:
+        return Profile::clean_nickname(text);
+    case SaveManager::TextKind::IDS: {
+        const QStringList ids = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &id : ids) {
+            if (!Profile::is_badge_id(id))
+                return {};
+        }
+        return text;
+    }
+    case SaveManager::TextKind::STARS:
+        for (QChar c : text) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('3'))
+                return {};
+        }
+        return text;
+    case SaveManager::TextKind::NONE:
+        break;
+    }
+    return text;
+}
+
+} // namespace
+
+const SaveManager::Field *SaveManager::field(const QString &key)
+{
+    for (const Field &field : FIELDS) {
+        if (key == QLatin1String(field.key))
+            return &field;
+    }
+    return nullptr;
+}
+
+QVariant SaveManager::default_value(const Field &field)
+{
+    switch (field.kind) {
+    case Kind::BOOLEAN:
+        return field.default_number != 0;
+    case Kind::NUMBER:
+        return QVariant::fromValue(field.default_number);
+    case Kind::TEXT:
+        break;
+    }
+    return QString();
+}
+
+SaveManager::SaveManager(const QString &data_dir, Clock clock, FileSystem &file_system, QObject *parent)
+    : QObject(parent)
+    , _path(QDir(data_dir).filePath(DEFAULT_FILE_NAME))
+    , _clock(std::move(clock))
+    , _file_system(file_system)
+{
+    load_data();
+    _anchor_first_launch();
+}
+
+SaveManager::~SaveManager() = default;
+
+void SaveManager::load_data()
+{
+    _data.clear();
+    for (const Field &field : FIELDS)
+        _data.insert(QLatin1String(field.key), default_value(field));
+
+    // Without the save file, only an interrupted write can have left the newest state behind.
+    QString source = _path;
+    if (!_file_system.exists(source)) {
+        source = _path + TMP_SUFFIX;
+        if (!_file_system.exists(source))
+            return;
+    }
+
+    QByteArray bytes;
+    int error = _file_system.read_capped(source, READ_CAP, bytes);
+    std::optional<IniDocument> document;
+    if (!error) {
+        document = IniDocument::parse(bytes);
+        if (!document || (!document->has_section(SECTION) && !bytes.isEmpty()))
+            error = CORRUPT_FILE_ERROR;
+    }
+    if (error) {
+        qWarning("Save file unreadable (error %d); starting fresh and keeping a copy.", error);
+        _keep_corrupt_copy(source);
+        return;
+    }
+    for (const Field &field : FIELDS) {
+        const QString key = QLatin1String(field.key);
+        if (document->contains(SECTION, key))
+            _data.insert(key, _validated(key, document->value(SECTION, key)));
+    }
+}
+
+bool SaveManager::save_data()
+{
+    IniDocument document;
+    document.set_value(SECTION, QStringLiteral("save_version"), SAVE_VERSION);
+    for (const Field &field : FIELDS) {
+        const QString key = QLatin1String(field.key);
+        document.set_value(SECTION, key, _data.value(key));
+    }
+    const QByteArray bytes = document.serialize();
+
+    const QString temporary = _path + TMP_SUFFIX;
+    const QString dir = QFileInfo(_path).absolutePath();
+    int error = _file_system.make_dirs(dir);
+    int fd = -1;
+    if (!error)
+        error = _file_system.open_write(temporary, fd);
+    if (fd >= 0) {
+        error = _file_system.write_all(fd, bytes.constData(), bytes.size());
+        // A buffered write error only shows at fsync or close, before the rename makes it visible.
+        if (!error)
+            error = _file_system.sync(fd);
+        const int closed = _file_system.close(fd);
+        if (!error)
+            error = closed;
+        // A torn temporary file would be loaded as good if the save file went missing later.
+        if (error)
+            _file_system.remove(temporary);
+    }
+    if (!error)
+        error = _file_system.rename(temporary, _path);
+    if (!error)
+        error = _file_system.sync_dir(dir);
+    if (error) {
+        qCritical("Could not write save file (error %d).", error);
+        return false;
+    }
+    return true;
+}
+
+void SaveManager::use_path(const QString &path)
+{
+    _path = path;
+    load_data();
+    _anchor_first_launch();
+}
+
+QVariant SaveManager::get_value(const QString &key) const
+{
+    return _data.value(key);
+}
+
+void SaveManager::set_value(const QString &key, const QVariant &value)
+{
+    if (!_set_field(key, value)) {
+        qCritical("Unknown save key: %s", qPrintable(key));
+        return;
+    }
+    save_data();
+    emit changed();
+}
+
+void SaveManager::reset()
+{
+    for (const Field &field : FIELDS)
+        _data.insert(QLatin1String(field.key), default_value(field));
+    save_data();
+    emit changed();
+}
+
+qint64 SaveManager::seconds_since_first_launch() const
+{
+    return qMax<qint64>(0, _clock() - _data.value(FIRST_LAUNCH_KEY).toLongLong());
+}
+
+int SaveManager::level_stars(const QString &game, int level) const
+{
+    const QString stars = _stars_text(game);
+    if (level < 1 || level > stars.size())
+        return 0;
+    return stars.at(level - 1).unicode() - '0';
+}
+
+bool SaveManager::is_level_unlocked(const QString &game, int level) const
+{
+    if (level < 1 || level > Levels::COUNT)
+        return false;
+    if (Levels::is_expert(level) && !expert_open(game))
+        return false;
+    return level <= _unlock_count(game) || level_stars(game, level - 1) >= 1;
+}
+
+bool SaveManager::expert_open(const QString &game) const
+{
+    return total_stars(game) >= Levels::EXPERT_STARS;
+}
+
+int SaveManager::total_stars(const QString &game) const
+{
+    int total = 0;
+    for (int level = 1; level <= Levels::COUNT; ++level)
+        total += level_stars(game, level);
+    return total;
+}
+
+int SaveManager::current_level(const QString &game) const
+{
+    int level = 1;
+    while (level < Levels::COUNT && is_level_unlocked(game, level + 1))
+        ++level;
+    return level;
+}
+
+QVariant SaveManager::_validated(const QString &key, const QVariant &value)
+{
+    const Field *found = field(key);
+    if (!found)
+        return {};
+    switch (found->kind) {
+    case Kind::BOOLEAN:
+        return value.typeId() == QMetaType::Bool ? value : default_value(*found);
+    case Kind::TEXT:
+        return text_validated(*found, value);
+    case Kind::NUMBER:
+        break;
+    }
+    if (!is_number_type(value) || (is_real_type(value) && !std::isfinite(value.toDouble())))
+        return default_value(*found);
+    qint64 number = _clamped(key, value);
+    // A reaction faster than a human can react is a guess, not a best.
+    if (key == REACTION_BEST_KEY && number > 0 && number < ReactionRound::MIN_VALID_USEC / 1000)
+        number = 0;
+    return QVariant::fromValue(number);
+}
+
+qint64 SaveManager::_clamped(const QString &key, const QVariant &value)
+{
+    const Field *found = field(key);
+    if (!found || found->kind != Kind::NUMBER)
+        return 0;
+    qint64 number = 0;
+    if (is_real_type(value)) {
+        const double real = value.toDouble();
+        // Converting a value outside 64 bits (or NaN) to an integer is undefined, so hold it first.
+        constexpr double limit = 9.2e18;
+        if (!std::isfinite(real))
+            number = found->default_number;
+        else
+            number = qint64(std::trunc(qBound(-limit, real, limit)));
+    } else if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong) {
+        number = qint64(qMin<qulonglong>(value.toULongLong(), qulonglong(std::numeric_limits<qint64>::max())));
+    } else if (is_number_type(value)) {
+        number = value.toLongLong();
+    }
+    return qBound(found->low, number, found->high);
+}
+
+bool SaveManager::_set_field(const QString &key, const QVariant &value)
+{
+    if (!field(key))
+        return false;
+    _data.insert(key, _validated(key, value));
+    return true;
+}
+
+void SaveManager::_anchor_first_launch()
+{
+    const qint64 now = _clock();
+    const qint64 first = _data.value(FIRST_LAUNCH_KEY).toLongLong();
+    // A first launch in the future means the clock was set back.
+    if (first == 0 || first > now) {
+        _set_field(FIRST_LAUNCH_KEY, QVariant::fromValue(now));
+        save_data();
+    }
+}
+
+void SaveManager::_keep_corrupt_copy(const QString &source)
+{
+    const QString corrupt = _path + CORRUPT_SUFFIX;
+    // An older copy could block the new one; it is replaced anyway.
+    if (_file_system.exists(corrupt))
+        _file_system.remove(corrupt);
+    int error = _file_system.copy(source, corrupt);
+    // The fresh file about to be written would destroy the only copy of these bytes.
+    if (error)
+        error = _file_system.rename(source, corrupt);
+    if (error)
+        qWarning("Could not keep a copy of the unreadable save file (error %d).", error);
+}
+
+int SaveManager::_unlock_count(const QString &game) const
+{
+    if (!GameRegistry::ids().contains(game))
+        return 1;
+    return int(_data.value(game + QStringLiteral("_unlocked")).toLongLong());
+}
+
+QString SaveManager::_stars_text(const QString &game) const
+{
+    if (!GameRegistry::ids().contains(game))
+        return {};
+    return _data.value(game + QStringLiteral("_stars")).toString();
+}
+
+} // namespace zk

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "services/qml_singleton.h"
+#include "services/save_field.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <array>
+#include <functional>
+
+namespace zk {
+
+class FileSystem;
+
+// Owns all persistent progress: one validated value per field, loaded from "save.cfg" in the data
+// directory and written through in full after every change.
+class SaveManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Unix time in whole seconds.
+    using Clock = std::function<qint64()>;
+
+    using Field = SaveField;
+    using Kind = SaveField::Kind;
+    using TextKind = SaveField::TextKind;
+
+    static constexpr int SAVE_VERSION = 1;
+    static inline const QString DEFAULT_FILE_NAME = QStringLiteral("save.cfg");
+    static inline const QString SECTION = QStringLiteral("save");
+    static inline const QString TMP_SUFFIX = QStringLiteral(".tmp");
+    static inline const QString CORRUPT_SUFFIX = QStringLiteral(".corrupt");
+    // A save file is a few hundred bytes; anything larger than this is not one.
+    static constexpr qint64 READ_CAP = 1024 * 1024;
+
+    // Every field, in file order.
+    static constexpr std::array<Field, 23> FIELDS{{
+        Field::boolean("sound_enabled", true),
+        Field::boolean("vibration_enabled", true),
+        Field::number("fast_tap_best", 0, 0, 999),
+        Field::number("reaction_best_ms", 0, 0, 5000),
+        Field::number("number_rush_best_score", 0, 0, 1000),
+        Field::number("number_rush_best_time_ms", 0, 0, 3'600'000),
+        Field::number("number_rush_best_mistakes", 0, 0, 9999),
+        Field::number("games_played", 0, 0, 1'000'000'000),
+        Field::text("fast_tap_stars", TextKind::STARS, 20),
+        Field::text("reaction_test_stars", TextKind::STARS, 20),
+        Field::text("number_rush_stars", TextKind::STARS, 20),
+        Field::number("fast_tap_unlocked", 1, 1, 20),
+        Field::number("reaction_test_unlocked", 1, 1, 20),
+        Field::number("number_rush_unlocked", 1, 1, 20),
+        Field::text("nickname", TextKind::NAME, 16),
+        Field::number("avatar", 0, 0, 11),
+        Field::number("xp", 0, 0, 100'000'000),
+        Field::text("badges", TextKind::IDS, 400),
+        Field::number("shares", 0, 0, 1'000'000'000),
+        Field::number("fast_tap_rounds", 0, 0, 1'000'000'000),
+        Field::number("reaction_test_rounds", 0, 0, 1'000'000'000),
+        Field::number("number_rush_rounds", 0, 0, 1'000'000'000),
+        // Upper bound: 2100-01-01 00:00:00 UTC.
+        Field::number("first_launch_unix", 0, 0, 4'102'444'800),
+    }};
+
+    static const Field *field(const QString &key);
+    static QVariant default_value(const Field &field);
+
+    // Loads DIR/save.cfg (or what an interrupted write left), then anchors the first launch.
+    SaveManager(const QString &data_dir, Clock clock, FileSystem &file_system, QObject *parent = nullptr);
+    ~SaveManager() override;
+
+    const QString &path() const { return _path; }
+    const QVariantMap &data() const { return _data; }
+
+    void load_data();
+    bool save_data();
+    void use_path(const QString &path);
+
+    Q_INVOKABLE QVariant get_value(const QString &key) const;
+    Q_INVOKABLE void set_value(const QString &key, const QVariant &value);
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE qint64 seconds_since_first_launch() const;
+
+    Q_INVOKABLE int level_stars(const QString &game, int level) const;
+    Q_INVOKABLE bool is_level_unlocked(const QString &game, int level) const;
+    Q_INVOKABLE bool expert_open(const QString &game) const;
+    Q_INVOKABLE int total_stars(const QString &game) const;
+    Q_INVOKABLE int current_level(const QString &game) const;
+
+signals:
+    void changed();
+
+private:
+    // The value a field takes for `value`: its default, clamped or emptied when out of rule.
+    static QVariant _validated(const QString &key, const QVariant &value);
+    // A number field's whole value held within its bounds.
+    static qint64 _clamped(const QString &key, const QVariant &value);
+    // Stores the validated value without saving; false for a key outside the table.
+    bool _set_field(const QString &key, const QVariant &value);
+    void _anchor_first_launch();
+    void _keep_corrupt_copy(const QString &source);
+    int _unlock_count(const QString &game) const;
+    QString _stars_text(const QString &game) const;
+
+    QString _path;
+    Clock _clock;
+    FileSystem &_file_system;
+    QVariantMap _data;
+};
+
+ZK_QML_SINGLETON_INSTANCE(SaveManager)
+
+} // namespace zk

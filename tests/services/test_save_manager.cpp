@@ -1,0 +1,635 @@
+#include "services/save_manager.h"
+
+#include "faulty_file_system.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <memory>
+
+using zk::SaveManager;
+using zk::test::FaultyFileSystem;
+using Op = FaultyFileSystem::Op;
+
+Q_DECLARE_METATYPE(Op)
+
+namespace {
+
+constexpr qint64 NOW = 1'800'000'000;
+
+QVariant whole(qint64 value)
+{
+    return QVariant::fromValue(value);
+}
+
+// A data directory, a file system that can fail on demand and a clock that stands still.
+struct Fixture
+{
+    QTemporaryDir dir;
+    FaultyFileSystem fs;
+    qint64 now = NOW;
+
+    QString path(const QString &suffix = {}) const { return dir.filePath(QStringLiteral("save.cfg") + suffix); }
+
+    std::unique_ptr<SaveManager> open()
+    {
+        return std::make_unique<SaveManager>(dir.path(), [this] { return now; }, fs);
+    }
+
+    void write(const QByteArray &bytes, const QString &suffix = {}) const
+    {
+        QFile file(path(suffix));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QByteArray read(const QString &suffix = {}) const
+    {
+        QFile file(path(suffix));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    bool exists(const QString &suffix = {}) const { return QFile::exists(path(suffix)); }
+};
+
+bool same(const QVariant &actual, const QVariant &expected)
+{
+    return actual.typeId() == expected.typeId() && actual == expected;
+}
+
+QByteArray unreadable_line(int error)
+{
+    return QByteArray("Save file unreadable (error ") + QByteArray::number(error)
+        + "); starting fresh and keeping a copy.";
+}
+
+QByteArray write_error_line(int error)
+{
+    return QByteArray("Could not write save file (error ") + QByteArray::number(error) + ").";
+}
+
+} // namespace
+
+class TestSaveManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writes_the_file_format();
+    void loads_values_from_outside_data();
+    void loads_values_from_outside();
+    void loads_plain_files_without_warning_data();
+    void loads_plain_files_without_warning();
+    void sets_unreadable_files_aside_data();
+    void sets_unreadable_files_aside();
+    void keeps_the_bytes_when_setting_aside_fails_data();
+    void keeps_the_bytes_when_setting_aside_fails();
+    void loads_the_file_an_interrupted_write_left_data();
+    void loads_the_file_an_interrupted_write_left();
+    void failed_writes_keep_the_previous_file_data();
+    void failed_writes_keep_the_previous_file();
+    void creates_the_data_directory();
+    void anchors_the_first_launch_data();
+    void anchors_the_first_launch();
+    void reset_clears_the_anchor_until_the_next_load();
+    void set_value_validates_saves_and_signals_data();
+    void set_value_validates_saves_and_signals();
+    void set_value_refuses_unknown_keys();
+    void use_path_switches_files();
+    void answers_level_queries_data();
+    void answers_level_queries();
+    void current_level_follows_the_unbroken_run_data();
+    void current_level_follows_the_unbroken_run();
+    void round_trips_random_stores();
+};
+
+void TestSaveManager::writes_the_file_format()
+{
+    Fixture f;
+    auto store = f.open();
+    store->set_value(QStringLiteral("nickname"), QStringLiteral("Ace"));
+    store->set_value(QStringLiteral("fast_tap_stars"), QStringLiteral("321"));
+    QCOMPARE(f.read(), QByteArray("[save]\n"
+                                  "save_version=1\n"
+                                  "sound_enabled=true\n"
+                                  "vibration_enabled=true\n"
+                                  "fast_tap_best=0\n"
+                                  "reaction_best_ms=0\n"
+                                  "number_rush_best_score=0\n"
+                                  "number_rush_best_time_ms=0\n"
+                                  "number_rush_best_mistakes=0\n"
+                                  "games_played=0\n"
+                                  "fast_tap_stars=\"321\"\n"
+                                  "reaction_test_stars=\"\"\n"
+                                  "number_rush_stars=\"\"\n"
+                                  "fast_tap_unlocked=1\n"
+                                  "reaction_test_unlocked=1\n"
+                                  "number_rush_unlocked=1\n"
+                                  "nickname=\"Ace\"\n"
+                                  "avatar=0\n"
+                                  "xp=0\n"
+                                  "badges=\"\"\n"
+                                  "shares=0\n"
+                                  "fast_tap_rounds=0\n"
+                                  "reaction_test_rounds=0\n"
+                                  "number_rush_rounds=0\n"
+                                  "first_launch_unix=1800000000\n"));
+}
+
+void TestSaveManager::loads_values_from_outside_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("expected");
+
+    const QString best = QStringLiteral("fast_tap_best");
+    QTest::newRow("best above bound") << QByteArray("fast_tap_best = 1000") << best << whole(999);
+    QTest::newRow("best negative") << QByteArray("fast_tap_best = -3") << best << whole(0);
+    QTest::newRow("best real cut toward zero") << QByteArray("fast_tap_best = 12.9") << best << whole(12);
+    QTest::newRow("best as text of digits") << QByteArray("fast_tap_best = \"12\"") << best << whole(0);
+    QTest::newRow("best as boolean") << QByteArray("fast_tap_best = true") << best << whole(0);
+    QTest::newRow("best beyond 64 bits") << QByteArray("fast_tap_best = 99999999999999999999999") << best << whole(999);
+    QTest::newRow("best far below 64 bits") << QByteArray("fast_tap_best = -99999999999999999999999") << best << whole(0);
+    QTest::newRow("best as real beyond 64 bits") << QByteArray("fast_tap_best = 1e300") << best << whole(999);
+    QTest::newRow("best nan") << QByteArray("fast_tap_best = nan") << best << whole(0);
+    QTest::newRow("best infinity") << QByteArray("fast_tap_best = 1e999") << best << whole(0);
+    QTest::newRow("best garbage") << QByteArray("fast_tap_best = 12abc") << best << whole(0);
+    QTest::newRow("unlocked infinity gives default")
+        << QByteArray("fast_tap_unlocked = inf") << "fast_tap_unlocked" << whole(1);
+    QTest::newRow("last duplicate wins")
+        << QByteArray("fast_tap_best = 5\nfast_tap_best = 7") << best << whole(7);
+    QTest::newRow("reaction guess") << QByteArray("reaction_best_ms = 80") << "reaction_best_ms" << whole(0);
+    QTest::newRow("reaction fastest valid") << QByteArray("reaction_best_ms = 100") << "reaction_best_ms" << whole(100);
+    QTest::newRow("reaction above bound") << QByteArray("reaction_best_ms = 7000") << "reaction_best_ms" << whole(5000);
+    QTest::newRow("reaction 99.9 is a guess") << QByteArray("reaction_best_ms = 99.9") << "reaction_best_ms" << whole(0);
+    QTest::newRow("stars kept") << QByteArray("fast_tap_stars = \"3321\"") << "fast_tap_stars"
+                                << QVariant(QStringLiteral("3321"));
+    QTest::newRow("stars with a 4") << QByteArray("fast_tap_stars = \"3341\"") << "fast_tap_stars" << QVariant(QString());
+    QTest::newRow("stars too long") << QByteArray("fast_tap_stars = \"000000000000000000001\"") << "fast_tap_stars"
+                                    << QVariant(QString());
+    QTest::newRow("stars as number") << QByteArray("fast_tap_stars = 3321") << "fast_tap_stars" << QVariant(QString());
+    QTest::newRow("nickname cleaned") << QByteArray("nickname = \"  Ace!! Pilot  \"") << "nickname"
+                                      << QVariant(QStringLiteral("Ace Pilot"));
+    QTest::newRow("nickname too long dropped") << QByteArray("nickname = \"Abcdefghijklmnopq\"") << "nickname"
+                                               << QVariant(QString());
+    QTest::newRow("nickname with escapes") << QByteArray("nickname = \"A\\tB\\u0007C\"") << "nickname"
+                                           << QVariant(QStringLiteral("ABC"));
+    QTest::newRow("nickname of absurd length") << QByteArray("nickname = \"" + QByteArray(500'000, 'a') + "\"")
+                                               << "nickname" << QVariant(QString());
+    QTest::newRow("badges with empty pieces") << QByteArray("badges = \"first_round,,sharer,\"") << "badges"
+                                              << QVariant(QStringLiteral("first_round,,sharer,"));
+    QTest::newRow("badges with unknown id") << QByteArray("badges = \"first_round,bogus\"") << "badges"
+                                            << QVariant(QString());
+    QTest::newRow("avatar above bound") << QByteArray("avatar = 12") << "avatar" << whole(11);
+    QTest::newRow("unlocked below bound") << QByteArray("fast_tap_unlocked = 0") << "fast_tap_unlocked" << whole(1);
+    QTest::newRow("unlocked above bound") << QByteArray("fast_tap_unlocked = 25") << "fast_tap_unlocked" << whole(20);
+    QTest::newRow("boolean as number") << QByteArray("sound_enabled = 0") << "sound_enabled" << QVariant(true);
+    QTest::newRow("boolean kept") << QByteArray("sound_enabled = false") << "sound_enabled" << QVariant(false);
+    QTest::newRow("unterminated text at end of a truncated file")
+        << QByteArray("nickname = \"Ac") << "nickname" << QVariant(QString());
+}
+
+// Every value from the file is validated field by field; one bad line costs only its field.
+void TestSaveManager::loads_values_from_outside()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
+    QFETCH(QVariant, expected);
+
+    Fixture f;
+    f.write("[save]\nxp = 77\n" + line + "\n");
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    auto store = f.open();
+    QVERIFY2(same(store->get_value(key), expected), qPrintable(store->get_value(key).toString()));
+    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(77));
+}
+
+void TestSaveManager::loads_plain_files_without_warning_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("section only") << QByteArray("[save]\n");
+    QTest::newRow("unknown keys and a later version") << QByteArray("[save]\nsave_version = 9\nlegacy = 3\n");
+    QTest::newRow("other sections beside") << QByteArray("[extra]\nxp = 5\n[save]\n");
+}
+
+void TestSaveManager::loads_plain_files_without_warning()
+{
+    QFETCH(QByteArray, text);
+    Fixture f;
+    f.write(text);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    auto store = f.open();
+    for (const SaveManager::Field &field : SaveManager::FIELDS) {
+        if (QLatin1String(field.key) != QLatin1String("first_launch_unix"))
+            QVERIFY2(same(store->get_value(QLatin1String(field.key)), SaveManager::default_value(field)), field.key);
+    }
+    QVERIFY(!f.exists(QStringLiteral(".corrupt")));
+}
+
+void TestSaveManager::sets_unreadable_files_aside_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("size"); // a sparse file of this size instead of `text` when above 0
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("truncated inside a key") << QByteArray("[save]\nxp = 5\nfast_tap_be") << qint64(0) << EBADMSG;
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\x00\x01\x02\xff", 12) << qint64(0) << EBADMSG;
+    QTest::newRow("no save section") << QByteArray("[other]\nxp = 5\n") << qint64(0) << EBADMSG;
+    QTest::newRow("comments only") << QByteArray("; nothing\n") << qint64(0) << EBADMSG;
+    QTest::newRow("broken section header") << QByteArray("[save\nxp = 5\n") << qint64(0) << EBADMSG;
+    QTest::newRow("just over the size cap") << QByteArray() << SaveManager::READ_CAP + 1 << EFBIG;
+    QTest::newRow("100 MB") << QByteArray() << qint64(100) * 1024 * 1024 << EFBIG;
+}
+
+// The warning names the cause, the bytes survive as ".corrupt" and a fresh file replaces them.
+void TestSaveManager::sets_unreadable_files_aside()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, size);
+    QFETCH(int, error);
+
+    Fixture f;
+    f.write(text);
+    if (size > 0)
+        QVERIFY(QFile::resize(f.path(), size));
+    f.write("an older copy", QStringLiteral(".corrupt"));
+
+    QTest::ignoreMessage(QtWarningMsg, unreadable_line(error).constData());
+    auto store = f.open();
+
+    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(0));
+    QCOMPARE(store->get_value(QStringLiteral("first_launch_unix")), whole(NOW));
+    if (size > 0)
+        QCOMPARE(QFileInfo(f.path(QStringLiteral(".corrupt"))).size(), size);
+    else
+        QCOMPARE(f.read(QStringLiteral(".corrupt")), text);
+    QVERIFY(f.read().startsWith("[save]\nsave_version=1\n"));
+}
+
+void TestSaveManager::keeps_the_bytes_when_setting_aside_fails_data()
+{
+    QTest::addColumn<bool>("copy_fails");
+    QTest::addColumn<bool>("move_fails");
+    QTest::addColumn<bool>("bytes_kept");
+
+    QTest::newRow("copy fails: the file is moved aside") << true << false << true;
+    QTest::newRow("copy and move fail: reported") << true << true << false;
+}
+
+void TestSaveManager::keeps_the_bytes_when_setting_aside_fails()
+{
+    QFETCH(bool, copy_fails);
+    QFETCH(bool, move_fails);
+    QFETCH(bool, bytes_kept);
+
+    Fixture f;
+    const QByteArray bad("[save\nxp = 5\n");
+    f.write(bad);
+    if (copy_fails)
+        f.fs.fail(Op::COPY, ENOSPC);
+    if (move_fails)
+        f.fs.fail(Op::RENAME, EACCES);
+
+    QTest::ignoreMessage(QtWarningMsg, unreadable_line(EBADMSG).constData());
+    if (!bytes_kept)
+        QTest::ignoreMessage(QtWarningMsg, "Could not keep a copy of the unreadable save file (error 13).");
+    auto store = f.open();
+
+    QCOMPARE(f.exists(QStringLiteral(".corrupt")), bytes_kept);
+    if (bytes_kept)
+        QCOMPARE(f.read(QStringLiteral(".corrupt")), bad);
+    QVERIFY(f.read().startsWith("[save]\n"));
+}
+
+void TestSaveManager::loads_the_file_an_interrupted_write_left_data()
+{
+    QTest::addColumn<bool>("with_save_file");
+    QTest::addColumn<qint64>("expected_xp");
+
+    QTest::newRow("save file wins over a leftover") << true << qint64(1);
+    QTest::newRow("leftover stands in for a missing save file") << false << qint64(2);
+}
+
+void TestSaveManager::loads_the_file_an_interrupted_write_left()
+{
+    QFETCH(bool, with_save_file);
+    QFETCH(qint64, expected_xp);
+
+    Fixture f;
+    if (with_save_file)
+        f.write("[save]\nxp = 1\nfirst_launch_unix = 5\n");
+    f.write("[save]\nxp = 2\nfirst_launch_unix = 5\n", QStringLiteral(".tmp"));
+    auto store = f.open();
+    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(expected_xp));
+
+    // The next save replaces both.
+    store->set_value(QStringLiteral("avatar"), 3);
+    QVERIFY(!f.exists(QStringLiteral(".tmp")));
+    QVERIFY(f.read().contains("xp=" + QByteArray::number(expected_xp) + "\n"));
+    QVERIFY(f.read().contains("avatar=3\n"));
+}
+
+void TestSaveManager::failed_writes_keep_the_previous_file_data()
+{
+    QTest::addColumn<Op>("op");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("replaced"); // whether the new file was already in place when the step failed
+    QTest::addColumn<bool>("temporary_left");
+
+    QTest::newRow("make directory") << Op::MAKE_DIRS << EACCES << false << false;
+    QTest::newRow("open") << Op::OPEN_WRITE << EMFILE << false << false;
+    QTest::newRow("write (torn)") << Op::WRITE << ENOSPC << false << false;
+    QTest::newRow("fsync") << Op::SYNC << EIO << false << false;
+    QTest::newRow("close") << Op::CLOSE << EDQUOT << false << false;
+    QTest::newRow("rename") << Op::RENAME << EXDEV << false << true;
+    QTest::newRow("directory fsync") << Op::SYNC_DIR << EIO << true << false;
+}
+
+// A failing step is reported with its errno, never as success, and what is on disk stays whole.
+void TestSaveManager::failed_writes_keep_the_previous_file()
+{
+    QFETCH(Op, op);
+    QFETCH(int, error);
+    QFETCH(bool, replaced);
+    QFETCH(bool, temporary_left);
+
+    Fixture f;
+    auto store = f.open();
+    store->set_value(QStringLiteral("xp"), 5);
+    const QByteArray previous = f.read();
+    QVERIFY(previous.contains("xp=5\n"));
+
+    f.fs.fail(op, error);
+    QTest::ignoreMessage(QtCriticalMsg, write_error_line(error).constData());
+    QSignalSpy changed(store.get(), &SaveManager::changed);
+    store->set_value(QStringLiteral("xp"), 9);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(f.exists(QStringLiteral(".tmp")), temporary_left);
+    if (replaced)
+        QVERIFY(f.read().contains("xp=9\n"));
+    else
+        QCOMPARE(f.read(), previous);
+
+    // The value stays in memory and the next save that succeeds writes it.
+    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(9));
+    f.fs.heal();
+    QVERIFY(store->save_data());
+    QCOMPARE(f.open()->get_value(QStringLiteral("xp")), whole(9));
+
+    f.fs.fail(op, error);
+    QTest::ignoreMessage(QtCriticalMsg, write_error_line(error).constData());
+    QVERIFY(!store->save_data());
+}
+
+void TestSaveManager::creates_the_data_directory()
+{
+    QTemporaryDir root;
+    const QString dir = root.filePath(QStringLiteral("a/b/c"));
+    zk::PosixFileSystem fs;
+    SaveManager store(dir, [] { return NOW; }, fs);
+    QVERIFY(QFile::exists(dir + QStringLiteral("/save.cfg")));
+}
+
+void TestSaveManager::anchors_the_first_launch_data()
+{
+    QTest::addColumn<QByteArray>("text"); // empty: no file at all
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<qint64>("expected");
+    QTest::addColumn<bool>("writes");
+
+    QTest::newRow("first launch") << QByteArray() << NOW << NOW << true;
+    QTest::newRow("not anchored yet") << QByteArray("[save]\nfirst_launch_unix = 0\n") << NOW << NOW << true;
+    QTest::newRow("anchored earlier") << QByteArray("[save]\nfirst_launch_unix = 1799999900\n") << NOW
+                                      << qint64(1'799'999'900) << false;
+    QTest::newRow("clock set back") << QByteArray("[save]\nfirst_launch_unix = 1800000500\n") << NOW << NOW << true;
+    QTest::newRow("clock beyond 2100") << QByteArray() << qint64(5'000'000'000) << qint64(4'102'444'800) << true;
+}
+
+void TestSaveManager::anchors_the_first_launch()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, now);
+    QFETCH(qint64, expected);
+    QFETCH(bool, writes);
+
+    Fixture f;
+    f.now = now;
+    if (!text.isEmpty())
+        f.write(text);
+    auto store = f.open();
+    QCOMPARE(store->get_value(QStringLiteral("first_launch_unix")), whole(expected));
+    QCOMPARE(f.fs.calls(Op::OPEN_WRITE) > 0, writes);
+    QCOMPARE(store->seconds_since_first_launch(), qMax<qint64>(0, now - expected));
+    if (writes)
+        QVERIFY(f.read().contains("first_launch_unix=" + QByteArray::number(expected) + "\n"));
+
+    f.now = expected - 10;
+    QCOMPARE(store->seconds_since_first_launch(), qint64(0));
+}
+
+void TestSaveManager::reset_clears_the_anchor_until_the_next_load()
+{
+    Fixture f;
+    auto store = f.open();
+    store->set_value(QStringLiteral("xp"), 40);
+    QSignalSpy changed(store.get(), &SaveManager::changed);
+    store->reset();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(0));
+    QCOMPARE(store->get_value(QStringLiteral("first_launch_unix")), whole(0));
+    QCOMPARE(store->seconds_since_first_launch(), NOW);
+    QVERIFY(f.read().contains("first_launch_unix=0\n"));
+
+    f.now = NOW + 60;
+    QCOMPARE(f.open()->get_value(QStringLiteral("first_launch_unix")), whole(NOW + 60));
+}
+
+void TestSaveManager::set_value_validates_saves_and_signals_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("toggle off") << "sound_enabled" << QVariant(false) << QVariant(false);
+    QTest::newRow("toggle from a number") << "vibration_enabled" << QVariant(0) << QVariant(true);
+    QTest::newRow("nickname cleaned") << "nickname" << QVariant(QStringLiteral("  Ace!! Pilot  "))
+                                      << QVariant(QStringLiteral("Ace Pilot"));
+    QTest::newRow("avatar from a script number") << "avatar" << QVariant(4.0) << whole(4);
+    QTest::newRow("avatar above bound") << "avatar" << QVariant(12) << whole(11);
+    QTest::newRow("number from text") << "avatar" << QVariant(QStringLiteral("3")) << whole(0);
+    QTest::newRow("huge unsigned") << "xp" << QVariant::fromValue(std::numeric_limits<quint64>::max())
+                                   << whole(100'000'000);
+}
+
+void TestSaveManager::set_value_validates_saves_and_signals()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, expected);
+
+    Fixture f;
+    auto store = f.open();
+    QSignalSpy changed(store.get(), &SaveManager::changed);
+    store->set_value(key, value);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(same(store->get_value(key), expected));
+    QVERIFY(same(f.open()->get_value(key), expected));
+}
+
+void TestSaveManager::set_value_refuses_unknown_keys()
+{
+    Fixture f;
+    auto store = f.open();
+    const QByteArray before = f.read();
+    const int writes = f.fs.calls(Op::OPEN_WRITE);
+    QSignalSpy changed(store.get(), &SaveManager::changed);
+
+    QTest::ignoreMessage(QtCriticalMsg, "Unknown save key: save_version");
+    store->set_value(QStringLiteral("save_version"), 2);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(f.fs.calls(Op::OPEN_WRITE), writes);
+    QCOMPARE(f.read(), before);
+    QVERIFY(!store->get_value(QStringLiteral("save_version")).isValid());
+}
+
+void TestSaveManager::use_path_switches_files()
+{
+    Fixture f;
+    auto store = f.open();
+    store->set_value(QStringLiteral("xp"), 10);
+    const QString other = f.dir.filePath(QStringLiteral("other.cfg"));
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[save]\nxp = 30\n");
+    file.close();
+
+    QSignalSpy changed(store.get(), &SaveManager::changed);
+    store->use_path(other);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(30));
+    // Anchored and written into the new file; the old one is left alone.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("first_launch_unix=1800000000\n"));
+    QVERIFY(f.read().contains("xp=10\n"));
+}
+
+void TestSaveManager::answers_level_queries_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("stars");
+    QTest::addColumn<int>("unlocked");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("level_stars");
+    QTest::addColumn<bool>("is_unlocked");
+
+    const QString game = QStringLiteral("fast_tap");
+    const QString nineteen = QStringLiteral("3333331");
+    const QString twenty = QStringLiteral("3333332");
+    QTest::newRow("level 1 of a fresh game") << game << "" << 1 << 1 << 0 << true;
+    QTest::newRow("level 2 of a fresh game") << game << "" << 1 << 2 << 0 << false;
+    QTest::newRow("star on the level before opens") << game << "1" << 1 << 2 << 0 << true;
+    QTest::newRow("unlock count opens") << game << "" << 3 << 3 << 0 << true;
+    QTest::newRow("level 0") << game << "3" << 20 << 0 << 0 << false;
+    QTest::newRow("level 21") << game << "3" << 20 << 21 << 0 << false;
+    QTest::newRow("beyond the stars text") << game << "32" << 1 << 5 << 0 << false;
+    QTest::newRow("stars of a level") << game << "0302" << 1 << 4 << 2 << false;
+    QTest::newRow("expert door shut at 19 stars") << game << nineteen << 11 << 11 << 0 << false;
+    QTest::newRow("expert door open at 20 stars") << game << twenty << 11 << 11 << 0 << true;
+    QTest::newRow("expert open but not reached") << game << twenty << 8 << 12 << 0 << false;
+    QTest::newRow("unknown game") << QStringLiteral("chess") << "" << 20 << 2 << 0 << false;
+}
+
+void TestSaveManager::answers_level_queries()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, stars);
+    QFETCH(int, unlocked);
+    QFETCH(int, level);
+    QFETCH(int, level_stars);
+    QFETCH(bool, is_unlocked);
+
+    Fixture f;
+    auto store = f.open();
+    store->set_value(QStringLiteral("fast_tap_stars"), stars);
+    store->set_value(QStringLiteral("fast_tap_unlocked"), unlocked);
+    QCOMPARE(store->level_stars(game, level), level_stars);
+    QCOMPARE(store->is_level_unlocked(game, level), is_unlocked);
+
+    int sum = 0;
+    for (QChar c : stars)
+        sum += game == QLatin1String("fast_tap") ? c.unicode() - '0' : 0;
+    QCOMPARE(store->total_stars(game), sum);
+    QCOMPARE(store->expert_open(game), sum >= 20);
+    // Other games are not touched.
+    QCOMPARE(store->total_stars(QStringLiteral("number_rush")), 0);
+}
+
+void TestSaveManager::current_level_follows_the_unbroken_run_data()
+{
+    QTest::addColumn<QString>("stars");
+    QTest::addColumn<int>("unlocked");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("fresh") << "" << 1 << 1;
+    QTest::newRow("levels 1 to 3 passed") << "123" << 1 << 4;
+    QTest::newRow("opened by a rewarded ad") << "1" << 5 << 5;
+    QTest::newRow("gap in the stars") << "1003" << 1 << 2;
+    QTest::newRow("basic levels all passed, door shut") << "1111111111" << 10 << 10;
+    QTest::newRow("all twenty") << "33333333333333333333" << 20 << 20;
+}
+
+void TestSaveManager::current_level_follows_the_unbroken_run()
+{
+    QFETCH(QString, stars);
+    QFETCH(int, unlocked);
+    QFETCH(int, expected);
+
+    Fixture f;
+    auto store = f.open();
+    store->set_value(QStringLiteral("reaction_test_stars"), stars);
+    store->set_value(QStringLiteral("reaction_test_unlocked"), unlocked);
+    QCOMPARE(store->current_level(QStringLiteral("reaction_test")), expected);
+}
+
+// Any valid store reads back from its file exactly as it was.
+void TestSaveManager::round_trips_random_stores()
+{
+    QRandomGenerator random(77);
+    const QStringList badges{QStringLiteral("first_round"), QStringLiteral("sharer"), QStringLiteral("stars_30")};
+    Fixture f;
+    auto store = f.open();
+    for (int round = 0; round < 8; ++round) {
+        for (const SaveManager::Field &field : SaveManager::FIELDS) {
+            const QString key = QLatin1String(field.key);
+            QVariant value;
+            if (field.kind == SaveManager::Kind::BOOLEAN) {
+                value = random.bounded(2) == 1;
+            } else if (field.kind == SaveManager::Kind::NUMBER) {
+                // A first launch after the clock's time would be anchored anew on the next load.
+                const qint64 low = key == QLatin1String("first_launch_unix") ? 1 : field.low;
+                const qint64 high = key == QLatin1String("first_launch_unix") ? NOW : field.high;
+                value = whole(low + qint64(random.bounded(quint64(high - low + 1))));
+            } else if (field.text_kind == SaveManager::TextKind::STARS) {
+                QString stars;
+                for (int i = int(random.bounded(21)); i > 0; --i)
+                    stars += QLatin1Char(char('0' + random.bounded(4)));
+                value = stars;
+            } else if (field.text_kind == SaveManager::TextKind::NAME) {
+                value = QStringLiteral("P-%1_x").arg(random.bounded(100000));
+            } else {
+                value = badges.mid(int(random.bounded(3))).join(QLatin1Char(','));
+            }
+            store->set_value(key, value);
+        }
+        QCOMPARE(f.open()->data(), store->data());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSaveManager)
+#include "test_save_manager.moc"
