@@ -38,7 +38,7 @@ public:
     static constexpr unsigned NOISE_SEED = 1234;
 
     static Clip synthesize(const QList<Note> &notes);
-    // The shape of a periodic wave kind at phase p in [0, 1); unknown kinds are a sine.
+    // The shape of a periodic wave kind at phase p in [0, 1); unknown kinds (and noise) are a sine.
     static double wave(const QString &kind, double phase);
     static int sample_count(double seconds);
 };
