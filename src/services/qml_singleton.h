@@ -4,12 +4,13 @@
 #include <QQmlEngine>
 
 // Registers a service that the composition root created as a QML singleton of the same name.
-// Put it in the service's header after the class; the root sets `instance` before QML loads.
+// Put it in the service's header after the class, inside namespace zk (the foreign name is
+// qualified so qmllint finds the class); the root sets `instance` before QML loads.
 #define ZK_QML_SINGLETON_INSTANCE(Class)                                          \
     struct Class##Qml                                                             \
     {                                                                             \
         Q_GADGET                                                                  \
-        QML_FOREIGN(Class)                                                        \
+        QML_FOREIGN(zk::Class)                                                    \
         QML_SINGLETON                                                             \
         QML_NAMED_ELEMENT(Class)                                                  \
     public:                                                                       \

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QPointF>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class QPainter;
+
+namespace zk {
+
+class OverflowPainter;
+
+// The glowing-text layer behind a label: a wide soft outline and a drop shadow of the label's
+// text, laid out the way the label lays out its text over the same box.
+class GlowText : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE set_text NOTIFY text_changed)
+    Q_PROPERTY(QFont font READ font WRITE set_font NOTIFY font_changed)
+    Q_PROPERTY(QColor outline_color READ outline_color WRITE set_outline_color NOTIFY look_changed)
+    Q_PROPERTY(int outline_size READ outline_size WRITE set_outline_size NOTIFY look_changed)
+    Q_PROPERTY(QColor shadow_color READ shadow_color WRITE set_shadow_color NOTIFY look_changed)
+    Q_PROPERTY(QPointF shadow_offset READ shadow_offset WRITE set_shadow_offset NOTIFY look_changed)
+    Q_PROPERTY(int horizontal_alignment READ horizontal_alignment WRITE set_horizontal_alignment NOTIFY layout_changed)
+    Q_PROPERTY(int vertical_alignment READ vertical_alignment WRITE set_vertical_alignment NOTIFY layout_changed)
+    Q_PROPERTY(bool wrap READ wrap WRITE set_wrap NOTIFY layout_changed)
+
+public:
+    explicit GlowText(QQuickItem *parent = nullptr);
+
+    QString text() const { return _text; }
+    void set_text(const QString &text);
+    QFont font() const { return _font; }
+    void set_font(const QFont &font);
+    QColor outline_color() const { return _outline_color; }
+    void set_outline_color(const QColor &color);
+    int outline_size() const { return _outline_size; }
+    void set_outline_size(int size);
+    QColor shadow_color() const { return _shadow_color; }
+    void set_shadow_color(const QColor &color);
+    QPointF shadow_offset() const { return _shadow_offset; }
+    void set_shadow_offset(const QPointF &offset);
+    int horizontal_alignment() const { return _horizontal_alignment; }
+    void set_horizontal_alignment(int alignment);
+    int vertical_alignment() const { return _vertical_alignment; }
+    void set_vertical_alignment(int alignment);
+    bool wrap() const { return _wrap; }
+    void set_wrap(bool wrap);
+
+    // The glyph outlines of `text` laid out in `box` as a label would place them.
+    static QPainterPath text_path(const QString &text, const QFont &font, const QSizeF &box, int horizontal_alignment,
+                                  int vertical_alignment, bool wrap);
+
+signals:
+    void text_changed();
+    void font_changed();
+    void look_changed();
+    void layout_changed();
+
+private:
+    void paint_glow(QPainter &painter);
+    void refresh();
+
+    QString _text;
+    QFont _font;
+    QColor _outline_color = Qt::transparent;
+    int _outline_size = 0;
+    QColor _shadow_color = Qt::transparent;
+    QPointF _shadow_offset;
+    int _horizontal_alignment = Qt::AlignLeft;
+    int _vertical_alignment = Qt::AlignTop;
+    bool _wrap = false;
+    OverflowPainter *_painter = nullptr;
+};
+
+} // namespace zk
