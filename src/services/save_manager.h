@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -90,6 +91,22 @@ public:
     Q_INVOKABLE int total_stars(const QString &game) const;
     Q_INVOKABLE int current_level(const QString &game) const;
 
+    // --- Recorders and summaries (save_manager_recorders.cpp) ---
+    // Each recorder writes the file once and emits `changed`, and answers its record even when
+    // the write failed.
+    Q_INVOKABLE QVariantMap record_result(const QString &game, const QVariantMap &result);
+    Q_INVOKABLE QVariantMap record_level_result(const QString &game, int level, int stars);
+    Q_INVOKABLE void unlock_next_level(const QString &game, int level);
+    Q_INVOKABLE QVariantMap record_profile_round(const QString &game, const QVariantMap &result);
+    Q_INVOKABLE QStringList record_share();
+    Q_INVOKABLE QString best_text(const QString &game) const;
+    Q_INVOKABLE QVariantMap profile_stats() const;
+    Q_INVOKABLE QString favourite_game() const;
+    Q_INVOKABLE int player_level() const;
+    Q_INVOKABLE QStringList badges() const;
+    Q_INVOKABLE bool has_badge(const QString &id) const;
+    // --- end of recorders ---
+
 signals:
     void changed();
 
@@ -104,6 +121,14 @@ private:
     void _keep_corrupt_copy(const QString &source);
     int _unlock_count(const QString &game) const;
     QString _stars_text(const QString &game) const;
+
+    // --- Recorder helpers (save_manager_recorders.cpp) ---
+    qint64 _number(const QString &key) const;
+    void _add_one(const QString &key);
+    void _open_level(const QString &game, int level);
+    // Appends the newly qualifying badges to the earned list without saving; answers them.
+    QStringList _award_badges(const QVariantMap &round_info);
+    // --- end of recorder helpers ---
 
     QString _path;
     Clock _clock;

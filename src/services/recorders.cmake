@@ -1,0 +1,1 @@
+target_sources(zk_services PRIVATE save_manager_recorders.cpp)

@@ -1,0 +1,263 @@
+// The recorders of SaveManager: what a finished round, a rewarded unlock or a share changes in
+// the store, and the read-only summaries built on the stored fields.
+#include "services/save_manager.h"
+
+#include "core/game_registry.h"
+#include "core/levels.h"
+#include "core/profile.h"
+#include "core/record.h"
+#include "core/round_result.h"
+#include "games/reaction_test/reaction_round.h"
+
+#include <algorithm>
+
+namespace zk {
+
+namespace {
+
+const QString GAMES_PLAYED = QStringLiteral("games_played");
+const QString FAST_TAP_BEST = QStringLiteral("fast_tap_best");
+const QString REACTION_BEST = QStringLiteral("reaction_best_ms");
+const QString RUSH_BEST_SCORE = QStringLiteral("number_rush_best_score");
+const QString RUSH_BEST_TIME = QStringLiteral("number_rush_best_time_ms");
+const QString RUSH_BEST_MISTAKES = QStringLiteral("number_rush_best_mistakes");
+const QString XP = QStringLiteral("xp");
+const QString BADGES = QStringLiteral("badges");
+const QString SHARES = QStringLiteral("shares");
+
+QString rounds_key(const QString &game)
+{
+    return game + QStringLiteral("_rounds");
+}
+
+} // namespace
+
+qint64 SaveManager::_number(const QString &key) const
+{
+    return record::get_int(_data, key);
+}
+
+void SaveManager::_add_one(const QString &key)
+{
+    // Through the clamp, so a counter at its ceiling stays there.
+    _set_field(key, QVariant::fromValue(_number(key) + 1));
+}
+
+QVariantMap SaveManager::record_result(const QString &game, const QVariantMap &result)
+{
+    const QString previous = best_text(game);
+    const qint64 score = record::get_int(result, round_key::SCORE);
+    bool is_new_best = false;
+
+    // A best is written only when the round beats it: a tie or a worse round leaves it alone.
+    if (game == GameRegistry::FAST_TAP) {
+        const qint64 taps = _clamped(FAST_TAP_BEST, score);
+        is_new_best = taps > _number(FAST_TAP_BEST);
+        if (is_new_best)
+            _set_field(FAST_TAP_BEST, taps);
+    } else if (game == GameRegistry::REACTION_TEST) {
+        const qint64 ms = _clamped(REACTION_BEST, score);
+        const qint64 best = _number(REACTION_BEST);
+        const bool counts = ms >= ReactionRound::MIN_VALID_USEC / 1000;
+        is_new_best = counts && (best == 0 || ms < best);
+        if (is_new_best)
+            _set_field(REACTION_BEST, ms);
+    } else if (game == GameRegistry::NUMBER_RUSH) {
+        const qint64 points = _clamped(RUSH_BEST_SCORE, score);
+        const qint64 time_ms = _clamped(RUSH_BEST_TIME, record::get_int(result, round_key::TIME_MS));
+        const qint64 best_points = _number(RUSH_BEST_SCORE);
+        const qint64 best_time = _number(RUSH_BEST_TIME);
+        const bool better = points > best_points || (points == best_points && time_ms < best_time);
+        is_new_best = time_ms > 0 && (best_time == 0 || better);
+        if (is_new_best) {
+            _set_field(RUSH_BEST_SCORE, points);
+            _set_field(RUSH_BEST_TIME, time_ms);
+            _set_field(RUSH_BEST_MISTAKES, _clamped(RUSH_BEST_MISTAKES, record::get_int(result, round_key::MISTAKES)));
+        }
+    }
+
+    _add_one(GAMES_PLAYED);
+    save_data();
+    emit changed();
+    return {
+        {round_key::IS_NEW_BEST, is_new_best},
+        {round_key::BEST_TEXT, best_text(game)},
+        {round_key::PREVIOUS_BEST_TEXT, previous},
+    };
+}
+
+QVariantMap SaveManager::record_level_result(const QString &game, int level, int stars)
+{
+    stars = std::clamp(stars, 0, 3);
+    const int previous = level_stars(game, level);
+    const bool next_was_locked = level < Levels::COUNT && !is_level_unlocked(game, level + 1);
+    // A level outside the ladder changes nothing but the round counter: it must not open levels.
+    const bool on_ladder = level >= 1 && level <= Levels::COUNT;
+
+    const bool improved = on_ladder && stars > previous;
+    if (improved) {
+        QString text = _stars_text(game);
+        if (text.size() < level)
+            text = text.leftJustified(level, QLatin1Char('0'));
+        text[level - 1] = QChar(u'0' + stars);
+        _set_field(game + QStringLiteral("_stars"), text);
+    }
+    if (on_ladder && stars > 0)
+        _open_level(game, level + 1);
+
+    _add_one(GAMES_PLAYED);
+    save_data();
+    emit changed();
+    return {
+        {round_key::PREVIOUS_STARS, previous},
+        {round_key::STARS_IMPROVED, improved},
+        {round_key::NEXT_UNLOCKED, next_was_locked && is_level_unlocked(game, level + 1)},
+    };
+}
+
+void SaveManager::unlock_next_level(const QString &game, int level)
+{
+    if (level < 1 || level >= Levels::COUNT || is_level_unlocked(game, level + 1))
+        return;
+    // The expert door opens with stars only, never with an ad.
+    if (Levels::is_expert(level + 1) && !expert_open(game))
+        return;
+    _open_level(game, level + 1);
+    save_data();
+    emit changed();
+}
+
+void SaveManager::_open_level(const QString &game, int level)
+{
+    const QString key = game + QStringLiteral("_unlocked");
+    if (!field(key))
+        return;
+    _set_field(key, QVariant::fromValue(std::max<qint64>(_number(key), level)));
+}
+
+QVariantMap SaveManager::record_profile_round(const QString &game, const QVariantMap &result)
+{
+    if (field(rounds_key(game)))
+        _add_one(rounds_key(game));
+
+    const qint64 xp_before = _number(XP);
+    const int gained = Profile::xp_for_round(int(record::get_int(result, round_key::LEVEL)),
+                                             int(record::get_int(result, round_key::STARS)),
+                                             record::get_bool(result, round_key::NEXT_UNLOCKED),
+                                             record::get_bool(result, round_key::IS_NEW_BEST));
+    _set_field(XP, QVariant::fromValue(xp_before + gained));
+
+    const QStringList new_badges = _award_badges({
+        {round_key::GAME_ID, game},
+        {round_key::SCORE, record::get_int(result, round_key::SCORE)},
+    });
+    save_data();
+    emit changed();
+    return {
+        {round_key::XP_GAINED, gained},
+        {round_key::XP_BEFORE, xp_before},
+        {round_key::PLAYER_LEVEL_BEFORE, Profile::level_for_xp(xp_before)},
+        {round_key::PLAYER_LEVEL, player_level()},
+        {round_key::NEW_BADGES, new_badges},
+    };
+}
+
+QStringList SaveManager::record_share()
+{
+    _add_one(SHARES);
+    // A share carries no round: only the badges of the statistics can come due.
+    const QStringList new_badges = _award_badges({});
+    save_data();
+    emit changed();
+    return new_badges;
+}
+
+QStringList SaveManager::_award_badges(const QVariantMap &round_info)
+{
+    QStringList earned = badges();
+    QStringList fresh;
+    for (const QString &id : Profile::qualifying_badges(profile_stats(), round_info)) {
+        if (!earned.contains(id)) {
+            earned << id;
+            fresh << id;
+        }
+    }
+    _set_field(BADGES, earned.join(QLatin1Char(',')));
+    return fresh;
+}
+
+QString SaveManager::best_text(const QString &game) const
+{
+    if (game == GameRegistry::FAST_TAP) {
+        const qint64 taps = _number(FAST_TAP_BEST);
+        return taps > 0 ? QStringLiteral("%1 taps").arg(taps) : QString();
+    }
+    if (game == GameRegistry::REACTION_TEST) {
+        const qint64 ms = _number(REACTION_BEST);
+        return ms > 0 ? QStringLiteral("%1 ms").arg(ms) : QString();
+    }
+    if (game == GameRegistry::NUMBER_RUSH) {
+        const qint64 time_ms = _number(RUSH_BEST_TIME);
+        if (time_ms <= 0)
+            return {};
+        return QStringLiteral("%1 pts \u00b7 %2 s").arg(_number(RUSH_BEST_SCORE)).arg(double(time_ms) / 1000.0, 0, 'f', 2);
+    }
+    return {};
+}
+
+QVariantMap SaveManager::profile_stats() const
+{
+    int games_played = 0;
+    int stars = 0;
+    int best_level_stars = 0;
+    bool passed_final = false;
+    for (const QString &game : GameRegistry::ids()) {
+        if (_number(rounds_key(game)) > 0)
+            ++games_played;
+        stars += total_stars(game);
+        for (int level = 1; level <= Levels::COUNT; ++level)
+            best_level_stars = std::max(best_level_stars, level_stars(game, level));
+        passed_final = passed_final || level_stars(game, Levels::COUNT) >= 1;
+    }
+    // "rounds" counts every recorded round; "games_played" counts distinct games.
+    return {
+        {"rounds", _number(GAMES_PLAYED)},
+        {"games_played", games_played},
+        {"total_stars", stars},
+        {"best_level_stars", best_level_stars},
+        {"passed_final", passed_final},
+        {"shares", _number(SHARES)},
+    };
+}
+
+QString SaveManager::favourite_game() const
+{
+    QString favourite;
+    qint64 most = 0;
+    // Strictly more, so a tie stays with the game earlier in the catalogue.
+    for (const QString &game : GameRegistry::ids()) {
+        const qint64 rounds = _number(rounds_key(game));
+        if (rounds > most) {
+            most = rounds;
+            favourite = game;
+        }
+    }
+    return favourite;
+}
+
+int SaveManager::player_level() const
+{
+    return Profile::level_for_xp(_number(XP));
+}
+
+QStringList SaveManager::badges() const
+{
+    return record::get_text(_data, BADGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+bool SaveManager::has_badge(const QString &id) const
+{
+    return badges().contains(id);
+}
+
+} // namespace zk
