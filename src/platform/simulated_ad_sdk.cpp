@@ -8,7 +8,7 @@
 namespace zk {
 
 namespace {
-Q_LOGGING_CATEGORY(simulated_ads, "zk.simulated.ads")
+Q_LOGGING_CATEGORY(simulated_ads, "zk.simulated.ads", QtWarningMsg)
 
 const char *kind_name(AdSdk::AdKind kind)
 {
@@ -164,9 +164,19 @@ void SimulatedAdSdk::load_ad(AdKind kind, const QString &unit_id)
     });
 }
 
+void SimulatedAdSdk::deliver_unrequested_ad(AdKind kind)
+{
+    answer([this, kind] {
+        const AdId id = _next_id++;
+        _live.insert(id, kind);
+        emit ad_loaded(kind, id);
+    });
+}
+
 void SimulatedAdSdk::show_ad(AdId id)
 {
     _calls << QStringLiteral("show_ad");
+    _last_shown = id;
     if (!_live.contains(id) || _shown.contains(id)) {
         answer([this, id] { emit ad_failed_to_show(id, QStringLiteral("The ad was already shown or released.")); });
         return;

@@ -60,6 +60,9 @@ public:
     QString last_unit_id(AdKind kind) const;
     // Ads loaded and not yet released.
     QList<AdId> live_ads() const;
+    AdId last_shown() const { return _last_shown; }
+    // An ad that arrives without a load having been asked for, as a late or repeated answer would.
+    void deliver_unrequested_ad(AdKind kind);
 
     bool is_present() const override;
     void request_consent_info_update(bool under_age_of_consent) override;
@@ -90,6 +93,7 @@ private:
     AdId _next_id = 1;
     QHash<AdId, AdKind> _live;
     QSet<AdId> _shown;
+    AdId _last_shown = 0;
 };
 
 } // namespace zk

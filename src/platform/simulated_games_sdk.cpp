@@ -8,7 +8,7 @@
 namespace zk {
 
 namespace {
-Q_LOGGING_CATEGORY(simulated_games, "zk.simulated.games")
+Q_LOGGING_CATEGORY(simulated_games, "zk.simulated.games", QtWarningMsg)
 
 QString span_name(GamesSdk::TimeSpan span)
 {

@@ -1,0 +1,1 @@
+target_sources(zk_services PRIVATE ads.h ads.cpp)

@@ -1,0 +1,1 @@
+target_sources(zk_services PRIVATE play_games.h play_games.cpp)

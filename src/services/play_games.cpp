@@ -1,0 +1,238 @@
+#include "services/play_games.h"
+
+#include "core/game_registry.h"
+#include "core/record.h"
+#include "services/save_manager.h"
+#include "zk/build_settings.h"
+
+namespace zk {
+
+namespace {
+
+GamesSdk::TimeSpan to_sdk_span(int span)
+{
+    switch (span) {
+    case PlayGames::DAILY:
+        return GamesSdk::TimeSpan::Daily;
+    case PlayGames::WEEKLY:
+        return GamesSdk::TimeSpan::Weekly;
+    default:
+        return GamesSdk::TimeSpan::AllTime;
+    }
+}
+
+int from_sdk_span(GamesSdk::TimeSpan span)
+{
+    switch (span) {
+    case GamesSdk::TimeSpan::Daily:
+        return PlayGames::DAILY;
+    case GamesSdk::TimeSpan::Weekly:
+        return PlayGames::WEEKLY;
+    case GamesSdk::TimeSpan::AllTime:
+        break;
+    }
+    return PlayGames::ALL_TIME;
+}
+
+} // namespace
+
+LeaderboardIds LeaderboardIds::from_build()
+{
+    return {QString::fromUtf8(build::LEADERBOARD_FAST_TAP), QString::fromUtf8(build::LEADERBOARD_REACTION_TEST),
+            QString::fromUtf8(build::LEADERBOARD_NUMBER_RUSH), QString::fromUtf8(build::LEADERBOARD_STARS)};
+}
+
+PlayGames::PlayGames(GamesSdk &sdk, SaveManager &save, const LeaderboardIds &ids, QObject *parent)
+    : QObject(parent)
+    , _sdk(sdk)
+    , _save(save)
+    , _boards{
+          {GameRegistry::FAST_TAP, ids.fast_tap, QStringLiteral("Fast Tap"), QStringLiteral("taps"), false},
+          {GameRegistry::REACTION_TEST, ids.reaction_test, QStringLiteral("Reaction Test"), QStringLiteral("ms"), true},
+          {GameRegistry::NUMBER_RUSH, ids.number_rush, QStringLiteral("Number Rush"), QStringLiteral("pts"), false},
+          {STARS, ids.stars, QStringLiteral("Total Stars"), QStringLiteral("stars"), false},
+      }
+{
+}
+
+PlayGames::~PlayGames() = default;
+
+void PlayGames::start()
+{
+    if (_started)
+        return;
+    _started = true;
+    if (!_sdk.is_present() || !_sdk.start())
+        return;
+    _available = true;
+    // Queued even when the service answers on this thread, so no answer lands inside the call
+    // that asked for it.
+    constexpr auto queued = Qt::QueuedConnection;
+    connect(&_sdk, &GamesSdk::authenticated, this, &PlayGames::_on_authenticated, queued);
+    connect(&_sdk, &GamesSdk::current_player_loaded, this, &PlayGames::_on_player_loaded, queued);
+    connect(&_sdk, &GamesSdk::top_scores_loaded, this, &PlayGames::_on_top_scores, queued);
+    connect(&_sdk, &GamesSdk::player_score_loaded, this, &PlayGames::_on_player_score, queued);
+    _sdk.check_authenticated();
+}
+
+QStringList PlayGames::board_names() const
+{
+    QStringList names;
+    for (const Board &board : _boards)
+        names << board.name;
+    return names;
+}
+
+QVariantMap PlayGames::boards() const
+{
+    QVariantMap table;
+    for (const Board &board : _boards)
+        table.insert(board.name, this->board(board.name));
+    return table;
+}
+
+QVariantMap PlayGames::board(const QString &name) const
+{
+    const Board *board = _board(name);
+    if (!board)
+        return {};
+    return {{QStringLiteral("id"), board->id},
+            {QStringLiteral("title"), board->title},
+            {QStringLiteral("unit"), board->unit},
+            {QStringLiteral("lower_is_better"), board->lower_is_better}};
+}
+
+QString PlayGames::board_for_id(const QString &id) const
+{
+    // Every board of a build without ids has the empty id; it must not name the first of them.
+    if (id.isEmpty())
+        return {};
+    for (const Board &board : _boards) {
+        if (board.id == id)
+            return board.name;
+    }
+    return {};
+}
+
+const PlayGames::Board *PlayGames::_board(const QString &name) const
+{
+    for (const Board &board : _boards) {
+        if (board.name == name)
+            return &board;
+    }
+    return nullptr;
+}
+
+bool PlayGames::is_configured(const QString &board) const
+{
+    const Board *entry = _board(board);
+    return _available && entry && !entry->id.isEmpty();
+}
+
+void PlayGames::sign_in()
+{
+    if (_available && !_signed_in)
+        _sdk.sign_in();
+}
+
+void PlayGames::submit_round(const QString &game_id, const QVariantMap &result)
+{
+    if (record::get_int(result, QStringLiteral("level")) == 0 && record::get_bool(result, QStringLiteral("is_new_best")))
+        submit(game_id, record::get_int(result, QStringLiteral("score")));
+    qint64 stars = 0;
+    for (const QString &game : GameRegistry::ids())
+        stars += _save.total_stars(game);
+    if (stars > 0)
+        submit(STARS, stars);
+}
+
+void PlayGames::submit(const QString &board, qint64 score)
+{
+    const Board *entry = _board(board);
+    if (!entry || score <= 0)
+        return;
+    if (!_signed_in || !is_configured(board)) {
+        const auto held = _pending.constFind(board);
+        const bool better = held == _pending.constEnd()
+                            || (entry->lower_is_better ? score < held.value() : score > held.value());
+        if (better)
+            _pending.insert(board, score);
+        return;
+    }
+    _sdk.submit_score(entry->id, score);
+}
+
+void PlayGames::load_board(const QString &board, int span)
+{
+    if (!_signed_in || !is_configured(board))
+        return;
+    const QString &id = _board(board)->id;
+    const GamesSdk::TimeSpan sdk_span = to_sdk_span(span);
+    _sdk.load_top_scores(id, sdk_span, GamesSdk::Collection::Public, TOP_SCORES_MAX, true);
+    _sdk.load_player_score(id, sdk_span, GamesSdk::Collection::Public);
+}
+
+void PlayGames::show_native(const QString &board, int span)
+{
+    if (_signed_in && is_configured(board))
+        _sdk.show_leaderboard(_board(board)->id, to_sdk_span(span));
+}
+
+QVariantMap PlayGames::_entry(const GamesScore &score, bool mine) const
+{
+    // An unknown holder must not match a player whose id has not loaded yet.
+    const bool is_me = mine
+                       || (!score.holder_player_id.isEmpty() && !_player_id.isEmpty()
+                           && score.holder_player_id == _player_id);
+    return {{QStringLiteral("rank"), score.rank},
+            {QStringLiteral("name"), score.holder_display_name},
+            {QStringLiteral("score_text"), score.display_score},
+            {QStringLiteral("score"), score.raw_score},
+            {QStringLiteral("is_me"), is_me}};
+}
+
+void PlayGames::_on_authenticated(bool ok)
+{
+    _signed_in = ok;
+    emit auth_changed(ok);
+    if (!ok)
+        return;
+    _sdk.load_current_player(false);
+    const QMap<QString, qint64> pending = std::exchange(_pending, {});
+    for (const QString &board : board_names()) {
+        if (pending.contains(board))
+            submit(board, pending.value(board));
+    }
+}
+
+void PlayGames::_on_player_loaded(const QString &player_id, const QString &display_name)
+{
+    _player_id = player_id;
+    _display_name = display_name;
+    emit player_loaded(display_name);
+}
+
+void PlayGames::_on_top_scores(const QString &leaderboard_id, GamesSdk::TimeSpan span,
+                               const QList<GamesScore> &scores)
+{
+    const QString board = board_for_id(leaderboard_id);
+    if (board.isEmpty())
+        return;
+    QVariantList entries;
+    entries.reserve(scores.size());
+    for (const GamesScore &score : scores)
+        entries.append(_entry(score, false));
+    // Labelled with the span this answer was asked for, so a late answer never poses as a newer one.
+    emit scores_loaded(board, from_sdk_span(span), entries);
+}
+
+void PlayGames::_on_player_score(const QString &leaderboard_id, GamesSdk::TimeSpan span, bool has_score,
+                                 const GamesScore &score)
+{
+    const QString board = board_for_id(leaderboard_id);
+    if (board.isEmpty() || !has_score)
+        return;
+    emit my_score_loaded(board, from_sdk_span(span), _entry(score, true));
+}
+
+} // namespace zk
