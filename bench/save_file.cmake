@@ -1,0 +1,1 @@
+zk_add_bench(NAME save_file SOURCES save_file_bench.cpp LIBS zk_services)
