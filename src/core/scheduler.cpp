@@ -30,4 +30,15 @@ void QtScheduler::call_after(qint64 delay_ms, QObject *context, std::function<vo
     single_shot(delay_ms, context, std::move(action));
 }
 
+CappedScheduler::CappedScheduler(Scheduler &inner, qint64 cap_ms)
+    : _inner(inner)
+    , _cap_ms(cap_ms)
+{
+}
+
+void CappedScheduler::call_after(qint64 delay_ms, QObject *context, std::function<void()> action)
+{
+    _inner.call_after(std::min(delay_ms, _cap_ms), context, std::move(action));
+}
+
 } // namespace zk

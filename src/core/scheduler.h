@@ -23,4 +23,16 @@ public:
     void call_after(qint64 delay_ms, QObject *context, std::function<void()> action) override;
 };
 
+// Another scheduler with every wait cut to at most `cap_ms`, for trying long waits by hand.
+class CappedScheduler final : public Scheduler
+{
+public:
+    CappedScheduler(Scheduler &inner, qint64 cap_ms);
+    void call_after(qint64 delay_ms, QObject *context, std::function<void()> action) override;
+
+private:
+    Scheduler &_inner;
+    qint64 _cap_ms;
+};
+
 } // namespace zk

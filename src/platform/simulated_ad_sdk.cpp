@@ -16,6 +16,14 @@ const char *kind_name(AdSdk::AdKind kind)
 }
 } // namespace
 
+SimulatedAdSdk::Script SimulatedAdSdk::friendly_script()
+{
+    Script script;
+    script.answer_delay_ms = 300;
+    script.ad_show_ms = 1500;
+    return script;
+}
+
 SimulatedAdSdk::SimulatedAdSdk(QObject *parent)
     : SimulatedAdSdk(Script{}, parent)
 {

@@ -43,6 +43,10 @@ public:
         int ad_show_ms = 0; // how long a shown ad stays before it is closed
     };
 
+    // For trying the ad paths by hand: consent needed and then given, ads that load and reward
+    // before they close, each answer a moment after its call.
+    static Script friendly_script();
+
     explicit SimulatedAdSdk(QObject *parent = nullptr);
     explicit SimulatedAdSdk(Script script, QObject *parent = nullptr);
 

@@ -24,6 +24,29 @@ QString span_name(GamesSdk::TimeSpan span)
 }
 } // namespace
 
+SimulatedGamesSdk::Script SimulatedGamesSdk::friendly_script(const QHash<QString, bool> &boards)
+{
+    Script script;
+    script.answer_delay_ms = 400;
+    script.player_id = QStringLiteral("sim-player");
+    script.player_name = QStringLiteral("Sim Player");
+    const QStringList names{QStringLiteral("Nova"), QStringLiteral("Blip"), QStringLiteral("Quark"),
+                            script.player_name, QStringLiteral("Pixel"), QStringLiteral("Zed")};
+    const QList<qint64> higher{96, 88, 81, 74, 62, 50};
+    const QList<qint64> lower{182, 197, 210, 226, 241, 265};
+    for (auto it = boards.cbegin(); it != boards.cend(); ++it) {
+        const QList<qint64> &values = it.value() ? lower : higher;
+        QList<GamesScore> scores;
+        for (int i = 0; i < names.size(); ++i) {
+            const bool mine = i == 3;
+            scores.append({i + 1, names.at(i), QString::number(values.at(i)), values.at(i),
+                           mine ? script.player_id : QStringLiteral("sim-other-%1").arg(i)});
+        }
+        script.top_scores.insert(it.key(), scores);
+    }
+    return script;
+}
+
 SimulatedGamesSdk::SimulatedGamesSdk(QObject *parent)
     : SimulatedGamesSdk(Script{}, parent)
 {

@@ -42,6 +42,15 @@ LeaderboardIds LeaderboardIds::from_build()
             QString::fromUtf8(build::LEADERBOARD_NUMBER_RUSH), QString::fromUtf8(build::LEADERBOARD_STARS)};
 }
 
+LeaderboardIds LeaderboardIds::with_stand_ins() const
+{
+    const auto or_stand_in = [](const QString &id, const QString &board) {
+        return id.isEmpty() ? QStringLiteral("simulated.") + board : id;
+    };
+    return {or_stand_in(fast_tap, GameRegistry::FAST_TAP), or_stand_in(reaction_test, GameRegistry::REACTION_TEST),
+            or_stand_in(number_rush, GameRegistry::NUMBER_RUSH), or_stand_in(stars, PlayGames::STARS)};
+}
+
 PlayGames::PlayGames(GamesSdk &sdk, SaveManager &save, const LeaderboardIds &ids, QObject *parent)
     : QObject(parent)
     , _sdk(sdk)

@@ -25,6 +25,9 @@ struct LeaderboardIds
 
     // The ids this build was configured with.
     static LeaderboardIds from_build();
+    // These ids with a made-up one for each board that has none, so that a simulated games
+    // service can put every board online.
+    LeaderboardIds with_stand_ins() const;
 };
 
 // The online leaderboards: sign-in, the current player, score submission and board queries.

@@ -385,6 +385,39 @@ private slots:
         QCOMPARE(scores.size(), asked ? 1 : 0);
     }
 
+    void stand_in_ids_put_every_board_online_in_the_friendly_script()
+    {
+        const LeaderboardIds ids = LeaderboardIds{"lb_fast", "", "", ""}.with_stand_ins();
+        QCOMPARE(ids.fast_tap, "lb_fast");
+        SimulatedGamesSdk::Script script = SimulatedGamesSdk::friendly_script(
+            {{ids.fast_tap, false}, {ids.reaction_test, true}, {ids.number_rush, false}, {ids.stars, false}});
+        script.answer_delay_ms = 0;
+        SimulatedGamesSdk sdk(script);
+        Rig rig(sdk, ids);
+        QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
+        QSignalSpy mine(&rig.play_games, &PlayGames::my_score_loaded);
+        rig.play_games.start();
+        settle();
+        QVERIFY(!rig.play_games.is_signed_in());
+        rig.play_games.sign_in();
+        settle();
+        QVERIFY(rig.play_games.is_signed_in());
+        QVERIFY(!rig.play_games.display_name().isEmpty());
+
+        const QStringList boards = rig.play_games.board_names();
+        for (const QString &board : boards) {
+            QVERIFY2(rig.play_games.is_configured(board), qPrintable(board));
+            rig.play_games.load_board(board, PlayGames::WEEKLY);
+        }
+        settle();
+        QCOMPARE(scores.size(), boards.size());
+        QCOMPARE(mine.size(), boards.size());
+        const QVariantList reaction = scores.at(1).at(2).toList();
+        QCOMPARE(scores.at(1).at(0).toString(), "reaction_test");
+        QVERIFY(reaction.first().toMap().value("score").toInt() < reaction.last().toMap().value("score").toInt());
+        QCOMPARE(mine.at(0).at(2).toMap().value("rank").toInt(), 4);
+    }
+
     void without_the_service_only_pending_bests_remain_data()
     {
         QTest::addColumn<int>("kind");
