@@ -35,7 +35,9 @@ public:
     static inline const QString SECTION = QStringLiteral("save");
     static inline const QString TMP_SUFFIX = QStringLiteral(".tmp");
     static inline const QString CORRUPT_SUFFIX = QStringLiteral(".corrupt");
-    // A save file is a few hundred bytes; anything larger than this is not one.
+    // A save file is a few hundred bytes; anything larger than this is not one. An unreadable file
+    // is logged with the errno of the failed read, EFBIG above this cap, or EBADMSG when the bytes
+    // are not the INI format or hold no "save" section.
     static constexpr qint64 READ_CAP = 1024 * 1024;
 
     // Every field, in file order.
