@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import ZorpKix.Ui
+import ZorpKix.Services
 
 // A themed button: its look is the theme's button variation named by `variation`.
 T.Button {
@@ -24,6 +25,9 @@ T.Button {
     font.pixelSize: root.look.font_size
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+
+    // Every button of the app is this control, so this one line gives them all their click.
+    onPressed: Feedback.play("click")
 
     Accessible.role: Accessible.Button
     Accessible.name: root.text

@@ -1,0 +1,337 @@
+#include "platform/absent_device.h"
+#include "services/audio_output.h"
+#include "services/feedback.h"
+#include "ui/box_style.h"
+#include "ui/theme.h"
+#include "ui/ui_tokens.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
+
+using zk::BoxStyle;
+using zk::UiTokens;
+
+namespace {
+
+QString hex(const QColor &color)
+{
+    return color.name(QColor::HexArgb).toUpper();
+}
+
+// Buttons sound through the Feedback service; these tests only look.
+class SilentOutput final : public zk::AudioOutput
+{
+public:
+    int add_clip(const zk::Clip &) override { return _clips++; }
+    void play(int) override {}
+    void stop_all() override {}
+
+private:
+    int _clips = 0;
+};
+
+} // namespace
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<zk::Theme> _theme;
+    zk::AbsentDevice _device;
+    SilentOutput _output;
+    std::unique_ptr<zk::Feedback> _feedback;
+    std::unique_ptr<QQuickView> _view;
+    QQuickItem *_root = nullptr;
+
+    // Builds `qml` (one control, with import lines added) in the window at (20, 20).
+    QQuickItem *make(const QByteArray &qml)
+    {
+        QQmlComponent component(_view->engine());
+        component.setData("import QtQuick\nimport ZorpKix.Ui\n" + qml, QUrl(QStringLiteral("qrc:/test/Control.qml")));
+        QObject *object = component.create();
+        if (!object) {
+            qWarning() << component.errors();
+            return nullptr;
+        }
+        auto *item = qobject_cast<QQuickItem *>(object);
+        item->setParentItem(_root);
+        item->setPosition(QPointF(20, 20));
+        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+        item->setParent(_root);
+        return item;
+    }
+
+    template<typename T = QQuickItem>
+    static T *part(QObject *control, const char *name)
+    {
+        return control->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    static BoxStyle box_of(QObject *control, const char *name)
+    {
+        QObject *box = control->findChild<QObject *>(QString::fromLatin1(name));
+        return box ? box->property("style").value<BoxStyle>() : BoxStyle();
+    }
+
+    static QString text_color(QObject *button)
+    {
+        return hex(part(button, "ButtonText")->property("color").value<QColor>());
+    }
+
+    QPoint centre_of(QQuickItem *item) const
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        _theme = zk::build_theme();
+        zk::ThemeQml::instance = _theme.get();
+        _feedback = std::make_unique<zk::Feedback>([](const QString &) { return false; }, _device, _output);
+        zk::FeedbackQml::instance = _feedback.get();
+    }
+
+    void cleanupTestCase()
+    {
+        zk::FeedbackQml::instance = nullptr;
+        zk::ThemeQml::instance = nullptr;
+    }
+
+    void init()
+    {
+        _view = std::make_unique<QQuickView>();
+        _view->engine()->addImportPath(QStringLiteral("qrc:/"));
+        _view->resize(600, 400);
+        _view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_view.get()));
+        _root = _view->contentItem();
+    }
+
+    void cleanup()
+    {
+        _view.reset();
+    }
+
+    void disabled_button_is_dark_and_muted_data()
+    {
+        QTest::addColumn<QString>("variation");
+        QTest::addColumn<QString>("enabled_text");
+        QTest::newRow("plain") << "Button" << "#FFF8F8FF";
+        QTest::newRow("primary") << "PrimaryButton" << "#FF07070F";
+        QTest::newRow("toggle on") << "ToggleOn" << "#FF07070F";
+        QTest::newRow("share") << "ShareButton" << "#FF07070F";
+        QTest::newRow("game card") << "GameCard" << "#FFF8F8FF";
+    }
+
+    void disabled_button_is_dark_and_muted()
+    {
+        QFETCH(QString, variation);
+        QFETCH(QString, enabled_text);
+        QQuickItem *button = make("ZkButton { text: \"Go\"; variation: \"" + variation.toUtf8() + "\" }");
+        QVERIFY(button);
+        QCOMPARE(text_color(button), enabled_text);
+
+        button->setEnabled(false);
+        QCOMPARE(text_color(button), hex(UiTokens::TEXT_MUTED));
+        const BoxStyle box = box_of(button, "ButtonBox");
+        QCOMPARE(hex(box.fill), QStringLiteral("#FF0D0D1D"));
+        QCOMPARE(box.shadow_size, 0);
+        QCOMPARE(box.border_left, 1);
+    }
+
+    void variation_picks_the_look()
+    {
+        QQuickItem *button = make("ZkButton { text: \"Start\" }");
+        QVERIFY(button);
+        QCOMPARE(hex(box_of(button, "ButtonBox").fill), hex(UiTokens::SURFACE));
+        QCOMPARE(part(button, "ButtonText")->property("font").value<QFont>().pixelSize(), 30);
+
+        button->setProperty("variation", QStringLiteral("PrimaryButton"));
+        QCOMPARE(hex(box_of(button, "ButtonBox").fill), hex(UiTokens::CYAN));
+        QCOMPARE(part(button, "ButtonText")->property("font").value<QFont>().pixelSize(), 40);
+        QCOMPARE(text_color(button), hex(UiTokens::TEXT_ON_ACCENT));
+        QCOMPARE(button->property("leftPadding").toReal(), 32.0);
+    }
+
+    void hover_and_press_change_the_box()
+    {
+        QQuickItem *button = make("ZkButton { text: \"Tap\"; width: 200; height: 100 }");
+        QVERIFY(button);
+        QSignalSpy clicked(button, SIGNAL(clicked()));
+        const QPoint centre = centre_of(button);
+
+        QTest::mouseMove(_view.get(), centre);
+        QTRY_VERIFY(button->property("hovered").toBool());
+        QCOMPARE(hex(box_of(button, "ButtonBox").fill), hex(UiTokens::SURFACE_HI));
+
+        QTest::mousePress(_view.get(), Qt::LeftButton, {}, centre);
+        QCOMPARE(hex(box_of(button, "ButtonBox").fill), QStringLiteral("#FF101024"));
+        QTest::mouseRelease(_view.get(), Qt::LeftButton, {}, centre);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(hex(box_of(button, "ButtonBox").fill), hex(UiTokens::SURFACE_HI));
+    }
+
+    void focus_frame_lies_over_the_state_box()
+    {
+        QQuickItem *button = make("ZkButton { text: \"Focus\"; variation: \"ShareButton\" }");
+        QVERIFY(button);
+        QQuickItem *frame = part(button, "FocusFrame");
+        QVERIFY(frame);
+        QVERIFY(!frame->isVisible());
+
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(frame->isVisible());
+        QCOMPARE(hex(box_of(button, "FocusFrame").border_color), hex(UiTokens::YELLOW));
+        QCOMPARE(box_of(button, "FocusFrame").border_top, 4);
+        QCOMPARE(hex(box_of(button, "ButtonBox").fill), hex(UiTokens::PINK));
+        QVERIFY(frame->z() > part(button, "ButtonBox")->z());
+    }
+
+    void flat_button_draws_no_box()
+    {
+        QQuickItem *button = make("ZkButton { text: \"Home\"; flat: true }");
+        QVERIFY(button);
+        QVERIFY(!part(button, "ButtonBox")->isVisible());
+        QCOMPARE(text_color(button), hex(UiTokens::TEXT));
+    }
+
+    void toggle_button_flips_on_each_click()
+    {
+        QQuickItem *button = make("ZkButton { text: \"OFF\"; checkable: true; width: 200; height: 100 }");
+        QVERIFY(button);
+        QTest::mouseClick(_view.get(), Qt::LeftButton, {}, centre_of(button));
+        QVERIFY(button->property("checked").toBool());
+        QTest::mouseClick(_view.get(), Qt::LeftButton, {}, centre_of(button));
+        QVERIFY(!button->property("checked").toBool());
+    }
+
+    void accessible_name_follows_the_text_unless_set()
+    {
+        QQuickItem *plain = make("ZkButton { text: \"Play\" }");
+        QQuickItem *named = make("ZkButton { text: \"\"; Accessible.name: \"Avatar 3\" }");
+        QVERIFY(plain && named);
+        QCOMPARE(QQmlProperty::read(plain, QStringLiteral("Accessible.name"), qmlContext(plain)).toString(),
+                 QStringLiteral("Play"));
+        QCOMPARE(QQmlProperty::read(named, QStringLiteral("Accessible.name"), qmlContext(named)).toString(),
+                 QStringLiteral("Avatar 3"));
+    }
+
+    void label_variations_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<bool>("pill");
+        QTest::addColumn<bool>("glow");
+        QTest::addColumn<int>("left_padding");
+        QTest::newRow("plain") << QByteArray("ZkLabel { text: \"a\" }") << 30 << "#FFF8F8FF" << false << false << 0;
+        QTest::newRow("title glows") << QByteArray("ZkLabel { text: \"a\"; variation: \"TitleLabel\" }") << 84
+                                     << "#FFFFE600" << false << true << 0;
+        QTest::newRow("badge sits on its pill") << QByteArray("ZkLabel { text: \"a\"; variation: \"BadgeLabel\" }")
+                                                << 40 << "#FF07070F" << true << false << 40;
+        QTest::newRow("new best pill has its own margins")
+            << QByteArray("ZkLabel { text: \"a\"; variation: \"NewBestLabel\" }") << 30 << "#FF07070F" << true << false
+            << 28;
+        QTest::newRow("screen overrides colour and size")
+            << QByteArray("ZkLabel { text: \"a\"; variation: \"HeadingLabel\"; color: UiTokens.pink; font.pixelSize: 32 }")
+            << 32 << "#FFFF2BD6" << false << false << 0;
+        QTest::newRow("rich text has no glow layer")
+            << QByteArray("ZkLabel { text: \"<b>a</b>\"; textFormat: Text.RichText; variation: \"ScoreLabel\" }") << 150
+            << "#FFFFE600" << false << false << 0;
+    }
+
+    void label_variations()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(int, size);
+        QFETCH(QString, color);
+        QFETCH(bool, pill);
+        QFETCH(bool, glow);
+        QFETCH(int, left_padding);
+        QQuickItem *label = make(qml);
+        QVERIFY(label);
+        QCOMPARE(label->property("font").value<QFont>().pixelSize(), size);
+        QCOMPARE(hex(label->property("color").value<QColor>()), color);
+        QCOMPARE(part(label, "LabelPill")->isVisible(), pill);
+        QCOMPARE(part(label, "LabelGlow")->isVisible(), glow);
+        QCOMPARE(label->property("leftPadding").toInt(), left_padding);
+    }
+
+    void text_field_edge_turns_cyan_with_focus()
+    {
+        QQuickItem *field = make("ZkTextField { placeholderText: \"Nickname\" }");
+        QVERIFY(field);
+        QCOMPARE(hex(box_of(field, "FieldBox").border_color), QStringLiteral("#8000E5FF"));
+        QVERIFY(part(field, "Placeholder")->isVisible());
+        QVERIFY(!part(field, "Caret")->isVisible());
+
+        field->forceActiveFocus();
+        QCOMPARE(hex(box_of(field, "FieldBox").border_color), QStringLiteral("#FF00E5FF"));
+        QTest::keyClick(_view.get(), Qt::Key_Z);
+        QTest::keyClick(_view.get(), Qt::Key_O);
+        QCOMPARE(field->property("text").toString().toLower(), QStringLiteral("zo"));
+        QVERIFY(!part(field, "Placeholder")->isVisible());
+        QCOMPARE(hex(part(field, "Caret")->property("color").value<QColor>()), hex(UiTokens::CYAN));
+    }
+
+    void progress_fill_follows_the_value()
+    {
+        QQuickItem *bar = make("ZkProgressBar { width: 400; height: 30; from: 0; to: 100; value: 25 }");
+        QVERIFY(bar);
+        QQuickItem *fill = part(bar, "ProgressFill");
+        QCOMPARE(fill->width(), 100.0);
+        QCOMPARE(part(bar, "ProgressText")->property("text").toString(), QStringLiteral("25%"));
+        bar->setProperty("value", 0);
+        QVERIFY(!fill->isVisible());
+        bar->setProperty("value", 250);
+        QCOMPARE(fill->width(), 400.0);
+    }
+
+    void card_panel_pads_by_its_margins()
+    {
+        QQuickItem *panel = make("ZkPanel { variation: \"CardPanel\"; Item { implicitWidth: 100; implicitHeight: 50 } }");
+        QVERIFY(panel);
+        QCOMPARE(panel->implicitWidth(), 100.0 + 2 * 28);
+        QCOMPARE(panel->implicitHeight(), 50.0 + 2 * 20);
+        QCOMPARE(hex(box_of(panel, "PanelBox").fill), QStringLiteral("#EB13132A"));
+    }
+
+    void glow_is_drawn_past_the_box_edge()
+    {
+        QQuickItem *box = make("StyledBox { width: 100; height: 60 }");
+        QVERIFY(box);
+        BoxStyle style;
+        style.fill = UiTokens::CYAN;
+        style.shadow_color = UiTokens::with_alpha(UiTokens::PINK, 0.9);
+        style.shadow_size = 14;
+        box->setProperty("style", QVariant::fromValue(style));
+        QVERIFY(QTest::qWaitForWindowExposed(_view.get()));
+        QTRY_VERIFY(!_view->grabWindow().isNull());
+        const QImage frame = _view->grabWindow();
+        const qreal ratio = frame.devicePixelRatio();
+        const auto at = [&](int x, int y) { return frame.pixelColor(QPoint(x, y) * ratio); };
+        QCOMPARE(hex(at(70, 50)), hex(UiTokens::CYAN));
+        // Left of the box the glow tints the window's white towards pink.
+        const QColor glow_left = at(18, 50);
+        const QColor glow_right = at(121, 50);
+        QVERIFY2(glow_left.green() < 200, qPrintable(hex(glow_left)));
+        QVERIFY(qAbs(glow_left.green() - glow_right.green()) <= 2);
+        QCOMPARE(hex(at(2, 50)), QStringLiteral("#FFFFFFFF"));
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "test_controls.moc"
