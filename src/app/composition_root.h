@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace zk {
+
+class FileSystem;
+class SaveManager;
 
 // Creates the long-lived services in start-up order and owns them for the whole run.
 class CompositionRoot
@@ -17,9 +22,13 @@ public:
     CompositionRoot &operator=(const CompositionRoot &) = delete;
 
     const QString &data_dir() const;
+    SaveManager &save_manager() const;
 
 private:
     QString _data_dir;
+    // Declared first so the save store outlives every service that reads it.
+    std::unique_ptr<FileSystem> _file_system;
+    std::unique_ptr<SaveManager> _save_manager;
 };
 
 } // namespace zk
