@@ -1,6 +1,24 @@
 #include "app/app_options.h"
 
+#include "services/app_state.h"
+
+#include <QRegularExpression>
+
 namespace zk {
+
+namespace {
+
+QSize parse_size(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return {};
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    return size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
+} // namespace
 
 AppOptions AppOptions::parse(const QStringList &arguments)
 {
@@ -19,6 +37,25 @@ AppOptions AppOptions::parse(const QStringList &arguments)
             options.help = true;
         } else if (arg == QLatin1String("--data-dir")) {
             options.data_dir = value_of(i, arg);
+        } else if (arg == QLatin1String("--open")) {
+            options.open_screen = value_of(i, arg);
+            if (options.error.isEmpty() && !AppState::screen_ids().contains(options.open_screen))
+                options.error = QStringLiteral("Unknown screen: %1").arg(options.open_screen);
+        } else if (arg == QLatin1String("--game")) {
+            options.open_game = value_of(i, arg);
+        } else if (arg == QLatin1String("--level")) {
+            const QString text = value_of(i, arg);
+            bool ok = false;
+            options.open_level = text.toInt(&ok);
+            if (options.error.isEmpty() && !ok)
+                options.error = QStringLiteral("Option --level needs a whole number, not: %1").arg(text);
+        } else if (arg == QLatin1String("--size")) {
+            const QString text = value_of(i, arg);
+            options.window_size = parse_size(text);
+            if (options.error.isEmpty() && options.window_size.isEmpty())
+                options.error = QStringLiteral("Option --size needs WIDTHxHEIGHT in pixels, not: %1").arg(text);
+        } else if (arg == QLatin1String("--grab")) {
+            options.grab_file = value_of(i, arg);
         } else {
             options.error = QStringLiteral("Unknown option: %1").arg(arg);
         }
@@ -30,8 +67,14 @@ QString AppOptions::usage()
 {
     return QStringLiteral(
         "Usage: zorp_kix [options]\n"
-        "  --data-dir DIR   keep the save file in DIR instead of the user-data directory\n"
-        "  --help           show these options\n");
+        "  --data-dir DIR    keep the save file in DIR instead of the user-data directory\n"
+        "  --open SCREEN     after start-up, request SCREEN (home, levels, intro, play, results,\n"
+        "                    profile, stats, leaderboards, settings, privacy)\n"
+        "  --game ID         the game for --open (fast_tap, reaction_test, number_rush)\n"
+        "  --level N         the level for --open (0: classic free play)\n"
+        "  --size WxH        initial window size in device pixels (default 540x960)\n"
+        "  --grab FILE       once the screen has faded in, save the window as a PNG and quit\n"
+        "  --help            show these options\n");
 }
 
 } // namespace zk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,13 @@ struct AppOptions
 {
     QString data_dir; // empty: the platform's user-data directory
     bool help = false;
+    // A screen to request once the app is up, through AppState's guards like any other request.
+    QString open_screen;
+    QString open_game;
+    int open_level = 0;
+    QSize window_size{540, 960}; // device pixels
+    // When set: save the drawn window as a PNG here once the screen has faded in, then quit.
+    QString grab_file;
     QString error;    // non-empty when the command line could not be understood
 
     static AppOptions parse(const QStringList &arguments);

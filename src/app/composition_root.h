@@ -10,6 +10,9 @@ namespace zk {
 
 class FileSystem;
 class SaveManager;
+class AppState;
+class Device;
+class Theme;
 
 // Creates the long-lived services in start-up order and owns them for the whole run.
 class CompositionRoot
@@ -23,12 +26,18 @@ public:
 
     const QString &data_dir() const;
     SaveManager &save_manager() const;
+    Device &device() const;
+    AppState &app_state() const;
+    Theme &theme() const;
 
 private:
     QString _data_dir;
     // Declared first so the save store outlives every service that reads it.
     std::unique_ptr<FileSystem> _file_system;
     std::unique_ptr<SaveManager> _save_manager;
+    std::unique_ptr<Device> _device;
+    std::unique_ptr<AppState> _app_state;
+    std::unique_ptr<Theme> _theme;
 };
 
 } // namespace zk

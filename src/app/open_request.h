@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/app_options.h"
+
+namespace zk {
+
+class AppState;
+
+// Makes the AppState request that --open names, so its guards apply and log as usual.
+void open_requested_screen(AppState &app_state, const AppOptions &options);
+
+} // namespace zk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QQuickWindow;
+
+namespace zk {
+
+class MainScreen;
+
+// Waits until the root's latest screen has faded in and the window has drawn a frame, saves the
+// window as a PNG and reports 0, or 1 after logging why nothing could be saved.
+void grab_when_settled(QQuickWindow &window, MainScreen &root, const QString &file,
+                       std::function<void(int exit_code)> done);
+
+} // namespace zk

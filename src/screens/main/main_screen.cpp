@@ -1,0 +1,269 @@
+#include "screens/main/main_screen.h"
+
+#include "platform/device.h"
+#include "screens/main/input_filter.h"
+#include "screens/screen.h"
+#include "services/app_state.h"
+#include "ui/ui_tokens.h"
+
+#include <QGuiApplication>
+#include <QPropertyAnimation>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zk {
+
+namespace {
+
+void log_errors(const QQmlComponent &component)
+{
+    for (const QQmlError &error : component.errors())
+        qCritical().noquote() << error.toString();
+}
+
+} // namespace
+
+MainScreen *MainScreen::create(QQmlEngine &engine, QQuickWindow &window, AppState &app_state,
+                               const Device &device, const ScreenTable &screens)
+{
+    QQmlComponent component(&engine, LAYOUT, QQmlComponent::PreferSynchronous);
+    QObject *object = component.beginCreate(engine.rootContext());
+    auto *root = qobject_cast<MainScreen *>(object);
+    if (!root) {
+        log_errors(component);
+        delete object;
+        return nullptr;
+    }
+    root->setParent(window.contentItem());
+    root->setParentItem(window.contentItem());
+    component.completeCreate();
+    root->start(engine, window, app_state, device, screens);
+    return root;
+}
+
+double MainScreen::scale_for(QSizeF window)
+{
+    return std::min(window.width() / BASE_WIDTH, window.height() / BASE_HEIGHT);
+}
+
+std::optional<QMargins> MainScreen::safe_margins(QSize window_px, QRect safe_area_px, QSizeF view)
+{
+    if (window_px.width() <= 0 || window_px.height() <= 0 || safe_area_px.isEmpty())
+        return std::nullopt;
+    const double fx = view.width() / window_px.width();
+    const double fy = view.height() / window_px.height();
+    // Cut toward zero: a margin never grows past what the device reports.
+    return QMargins(static_cast<int>(std::trunc(safe_area_px.left() * fx)),
+                    static_cast<int>(std::trunc(safe_area_px.top() * fy)),
+                    static_cast<int>(std::trunc((window_px.width() - (safe_area_px.x() + safe_area_px.width())) * fx)),
+                    static_cast<int>(std::trunc((window_px.height() - (safe_area_px.y() + safe_area_px.height())) * fy)));
+}
+
+MainScreen::MainScreen(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setTransformOrigin(QQuickItem::TopLeft);
+}
+
+MainScreen::~MainScreen()
+{
+    if (_window && _input)
+        _window->removeEventFilter(_input);
+}
+
+int MainScreen::margin_left() const
+{
+    return _margins.left();
+}
+
+int MainScreen::margin_top() const
+{
+    return _margins.top();
+}
+
+int MainScreen::margin_right() const
+{
+    return _margins.right();
+}
+
+int MainScreen::margin_bottom() const
+{
+    return _margins.bottom();
+}
+
+QQuickItem *MainScreen::current() const
+{
+    return _current;
+}
+
+bool MainScreen::is_settled() const
+{
+    return !_fade || _fade->state() != QAbstractAnimation::Running;
+}
+
+void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, AppState &app_state,
+                       const Device &device, const ScreenTable &screens)
+{
+    _window = &window;
+    _app_state = &app_state;
+    _device = &device;
+    _host = findChild<QQuickItem *>(QStringLiteral("ScreenHost"));
+    if (!_host) {
+        qCritical("The root layout has no ScreenHost.");
+        _host = this;
+    }
+    // Behind every screen, and alone while no screen is on display.
+    window.setColor(UiTokens::BG);
+
+    // Every layout is compiled now, so a change of screen only builds an instance.
+    for (auto it = screens.cbegin(); it != screens.cend(); ++it) {
+        auto *component = new QQmlComponent(&engine, it.value(), QQmlComponent::PreferSynchronous, this);
+        if (component->isError())
+            log_errors(*component);
+        _components.insert(it.key(), component);
+    }
+
+    _input = new InputFilter(this, this);
+    window.installEventFilter(_input);
+    connect(_input, &InputFilter::pressed, this, &MainScreen::deliver_press);
+    connect(_input, &InputFilter::released, this, &MainScreen::deliver_release);
+    connect(_input, &InputFilter::back_requested, this, &MainScreen::back);
+
+    connect(&app_state, &AppState::screen_requested, this, &MainScreen::show_screen);
+    connect(&window, &QWindow::widthChanged, this, &MainScreen::update_layout);
+    connect(&window, &QWindow::heightChanged, this, &MainScreen::update_layout);
+    connect(this, &QQuickItem::widthChanged, this, &MainScreen::apply_safe_area);
+    connect(this, &QQuickItem::heightChanged, this, &MainScreen::apply_safe_area);
+    connect(_host, &QQuickItem::widthChanged, this, &MainScreen::fit_current);
+    connect(_host, &QQuickItem::heightChanged, this, &MainScreen::fit_current);
+    _app_active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &MainScreen::application_state_changed);
+
+    update_layout();
+    apply_safe_area();
+    app_state.go_home();
+}
+
+void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
+{
+    QQmlComponent *component = _components.value(screen);
+    if (!component) {
+        qCritical().noquote() << QStringLiteral("No scene registered for screen: %1").arg(screen);
+        return;
+    }
+    QObject *object = component->beginCreate(component->engine()->rootContext());
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        log_errors(*component);
+        delete object;
+        return;
+    }
+    auto *screen_item = qobject_cast<Screen *>(item);
+    if (screen_item)
+        screen_item->setup(params);
+    component->completeCreate();
+
+    // The request often comes from a handler inside the old screen, so it must outlive this call.
+    if (QQuickItem *old = _current) {
+        old->setVisible(false);
+        old->setParentItem(nullptr);
+        old->deleteLater();
+    }
+
+    _current = item;
+    item->setParent(_host);
+    item->setParentItem(_host);
+    fit_current();
+
+    _fade = new QPropertyAnimation(item, "opacity", item);
+    _fade->setDuration(static_cast<int>(FADE_SECONDS * 1000));
+    _fade->setStartValue(0.0);
+    _fade->setEndValue(1.0);
+    _fade->setEasingCurve(QEasingCurve::Linear);
+    connect(_fade, &QAbstractAnimation::finished, this, [this, item] {
+        if (item == _current)
+            emit screen_shown();
+    });
+    item->setOpacity(0.0);
+    _fade->start();
+
+    if (screen_item)
+        screen_item->entered_tree();
+}
+
+void MainScreen::back()
+{
+    if (auto *screen = qobject_cast<Screen *>(_current.data()); screen && screen->handle_back())
+        return;
+    if (!_app_state)
+        return;
+    if (_app_state->current_screen() == AppState::HOME)
+        emit quit_requested();
+    else
+        _app_state->go_home();
+}
+
+void MainScreen::application_state_changed(Qt::ApplicationState state)
+{
+    // Only leaving the foreground pauses; moving on from inactive to suspended is the same absence.
+    const bool was_active = _app_active;
+    _app_active = state == Qt::ApplicationActive;
+    if (was_active && !_app_active)
+        app_paused();
+}
+
+void MainScreen::app_paused()
+{
+    if (auto *screen = qobject_cast<Screen *>(_current.data()))
+        screen->app_paused();
+}
+
+void MainScreen::update_layout()
+{
+    if (!_window)
+        return;
+    const QSizeF window_size = _window->size();
+    const double s = scale_for(window_size);
+    if (!(s > 0.0))
+        return;
+    setScale(s);
+    setPosition({0.0, 0.0});
+    setSize(window_size / s);
+}
+
+void MainScreen::apply_safe_area()
+{
+    if (!_device || !_window || !_device->is_mobile())
+        return;
+    const QSize window_px = _window->size() * _window->devicePixelRatio();
+    const auto margins = safe_margins(window_px, _device->safe_area(), size());
+    if (!margins || *margins == _margins)
+        return;
+    _margins = *margins;
+    emit margins_changed();
+}
+
+void MainScreen::fit_current()
+{
+    if (_current && _host)
+        _current->setSize(_host->size());
+}
+
+void MainScreen::deliver_press(const TouchPoint &point)
+{
+    if (auto *screen = qobject_cast<Screen *>(_current.data()))
+        screen->touch_pressed(point);
+}
+
+void MainScreen::deliver_release(const TouchPoint &point)
+{
+    if (auto *screen = qobject_cast<Screen *>(_current.data()))
+        screen->touch_released(point);
+}
+
+} // namespace zk

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QHash>
+#include <QMargins>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSizeF>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <optional>
+#include <QtQml/qqmlregistration.h>
+
+class QPropertyAnimation;
+class QQmlComponent;
+class QQmlEngine;
+class QQuickWindow;
+
+namespace zk {
+
+class AppState;
+class Device;
+class InputFilter;
+struct TouchPoint;
+
+// The root of the window: hosts one screen at a time, builds a fresh one for every request of
+// AppState and fades it in, turns the back gesture into the screen's answer or the default, keeps
+// the screens clear of the phone's notches and scales the base layout to the window.
+class MainScreen : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Margins of SafeArea in root-view units; they stay 0 on a desktop.
+    Q_PROPERTY(int margin_left READ margin_left NOTIFY margins_changed)
+    Q_PROPERTY(int margin_top READ margin_top NOTIFY margins_changed)
+    Q_PROPERTY(int margin_right READ margin_right NOTIFY margins_changed)
+    Q_PROPERTY(int margin_bottom READ margin_bottom NOTIFY margins_changed)
+
+public:
+    using ScreenTable = QHash<QString, QUrl>;
+
+    // Screen id -> the screen's QML file; screens add themselves with zk_register_screen in CMake.
+    static const ScreenTable SCREENS;
+    static constexpr double FADE_SECONDS = 0.12;
+    static constexpr double BASE_WIDTH = 1080.0;
+    static constexpr double BASE_HEIGHT = 1920.0;
+    static inline const QUrl LAYOUT{QStringLiteral("qrc:/ZorpKix/Screens/main/Main.qml")};
+
+    // Builds the root from its layout into `window`, then starts it: it subscribes to requests,
+    // lays itself out and asks for the home screen. Null (with the errors logged) if it cannot load.
+    static MainScreen *create(QQmlEngine &engine, QQuickWindow &window, AppState &app_state,
+                              const Device &device, const ScreenTable &screens = SCREENS);
+
+    // Scale s = min(w / 1080, h / 1920) of the base layout; the root view is the window / s.
+    static double scale_for(QSizeF window);
+    // SafeArea margins for a window in device pixels, or none when the window has no size.
+    static std::optional<QMargins> safe_margins(QSize window_px, QRect safe_area_px, QSizeF view);
+
+    explicit MainScreen(QQuickItem *parent = nullptr);
+    ~MainScreen() override;
+
+    int margin_left() const;
+    int margin_top() const;
+    int margin_right() const;
+    int margin_bottom() const;
+
+    // The screen on display, null before the first request that found a scene.
+    QQuickItem *current() const;
+    // The fade-in of the current screen is over (or there is nothing to fade).
+    bool is_settled() const;
+
+public slots:
+    void show_screen(const QString &screen, const QVariantMap &params);
+    void back();
+    // The platform's application state: backgrounding or losing focus pauses the current screen.
+    void application_state_changed(Qt::ApplicationState state);
+    void app_paused();
+
+signals:
+    void margins_changed();
+    // The latest screen has faded in completely.
+    void screen_shown();
+    // Back on the home screen: the app should end.
+    void quit_requested();
+
+private:
+    void start(QQmlEngine &engine, QQuickWindow &window, AppState &app_state, const Device &device,
+               const ScreenTable &screens);
+    void update_layout();
+    void apply_safe_area();
+    void fit_current();
+    void deliver_press(const TouchPoint &point);
+    void deliver_release(const TouchPoint &point);
+
+    QPointer<QQuickWindow> _window;
+    AppState *_app_state = nullptr;
+    const Device *_device = nullptr;
+    QHash<QString, QQmlComponent *> _components;
+    QQuickItem *_host = nullptr;
+    QPointer<QQuickItem> _current;
+    QPointer<QPropertyAnimation> _fade;
+    InputFilter *_input = nullptr;
+    QMargins _margins;
+    bool _app_active = true;
+};
+
+} // namespace zk

@@ -1,0 +1,35 @@
+#include "screens/screen.h"
+
+namespace zk {
+
+Screen::Screen(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+void Screen::setup(const QVariantMap &)
+{
+}
+
+bool Screen::handle_back()
+{
+    return false;
+}
+
+void Screen::entered_tree()
+{
+}
+
+void Screen::touch_pressed(const TouchPoint &)
+{
+}
+
+void Screen::touch_released(const TouchPoint &)
+{
+}
+
+void Screen::app_paused()
+{
+}
+
+} // namespace zk

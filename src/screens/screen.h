@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/touch_point.h"
+
+#include <QQuickItem>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace zk {
+
+// The base of every screen the root shows: the root builds it, hands it the request's parameters,
+// puts it in the tree and then forwards the back gesture, raw touches and the app being paused.
+class Screen : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit Screen(QQuickItem *parent = nullptr);
+
+    // Called after the instance is built and before it enters the tree.
+    virtual void setup(const QVariantMap &params);
+    // True when the screen dealt with the back gesture; false lets the root apply its default.
+    virtual bool handle_back();
+    // The screen is in the tree and sized to the host: its own start-up runs here.
+    virtual void entered_tree();
+    virtual void touch_pressed(const zk::TouchPoint &point);
+    virtual void touch_released(const zk::TouchPoint &point);
+    // The app went to the background or lost focus.
+    virtual void app_paused();
+};
+
+} // namespace zk

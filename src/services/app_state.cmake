@@ -1,0 +1,1 @@
+target_sources(zk_services PRIVATE app_state.h app_state.cpp)

@@ -1,0 +1,82 @@
+#include "app/app_options.h"
+
+#include <QTest>
+
+using zk::AppOptions;
+
+class TestAppOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("grab");
+
+        const QSize standard(540, 960);
+        QTest::newRow("nothing: defaults") << QStringList{} << "" << "" << "" << 0 << standard << "";
+        QTest::newRow("open a ladder level and grab it")
+            << QStringList{"--open", "intro", "--game", "fast_tap", "--level", "5", "--grab", "/tmp/a.png"} << ""
+            << "intro" << "fast_tap" << 5 << standard << "/tmp/a.png";
+        QTest::newRow("negative level is for the guards to refuse")
+            << QStringList{"--open", "play", "--game", "fast_tap", "--level", "-1"} << "" << "play" << "fast_tap" << -1
+            << standard << "";
+        QTest::newRow("size") << QStringList{"--size", "1080x1920"} << "" << "" << "" << 0 << QSize(1080, 1920) << "";
+        QTest::newRow("landscape size") << QStringList{"--size", "1280x720"} << "" << "" << "" << 0 << QSize(1280, 720)
+                                        << "";
+        QTest::newRow("unknown option") << QStringList{"--fullscreen"} << "Unknown option: --fullscreen" << "" << ""
+                                        << 0 << standard << "";
+        QTest::newRow("unknown screen") << QStringList{"--open", "shop"} << "Unknown screen: shop" << "shop" << ""
+                                        << 0 << standard << "";
+        QTest::newRow("open without a value") << QStringList{"--open"} << "Option --open needs a value." << "" << ""
+                                              << 0 << standard << "";
+        QTest::newRow("grab without a value") << QStringList{"--size", "600x900", "--grab"}
+                                              << "Option --grab needs a value." << "" << "" << 0 << QSize(600, 900) << "";
+        QTest::newRow("data dir without a value") << QStringList{"--data-dir"} << "Option --data-dir needs a value."
+                                                  << "" << "" << 0 << standard << "";
+        QTest::newRow("level is not a number") << QStringList{"--level", "five"}
+                                               << "Option --level needs a whole number, not: five" << "" << "" << 0
+                                               << standard << "";
+        QTest::newRow("level without a value") << QStringList{"--level"} << "Option --level needs a value." << ""
+                                               << "" << 0 << standard << "";
+        for (const char *bad : {"540", "540x", "x960", "0x960", "540x0", "-540x960", "540*960", "540x960x2", "99999999x9"}) {
+            QTest::addRow("size %s", bad) << QStringList{"--size", bad}
+                                          << QStringLiteral("Option --size needs WIDTHxHEIGHT in pixels, not: %1").arg(bad)
+                                          << "" << "" << 0 << QSize() << "";
+        }
+    }
+
+    void parse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        QFETCH(QString, open);
+        QFETCH(QString, game);
+        QFETCH(int, level);
+        QFETCH(QSize, size);
+        QFETCH(QString, grab);
+
+        const AppOptions options = AppOptions::parse(QStringList{"zorp_kix"} + arguments);
+        QCOMPARE(options.error, error);
+        QCOMPARE(options.open_screen, open);
+        QCOMPARE(options.open_game, game);
+        QCOMPARE(options.open_level, level);
+        QCOMPARE(options.window_size, size);
+        QCOMPARE(options.grab_file, grab);
+    }
+
+    void parsing_stops_at_the_first_error()
+    {
+        const AppOptions options = AppOptions::parse({"zorp_kix", "--bogus", "--size", "nonsense"});
+        QCOMPARE(options.error, QString("Unknown option: --bogus"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppOptions)
+#include "test_app_options.moc"

@@ -1,0 +1,5 @@
+import ZorpKix.TestScreens
+
+ScreenProbe {
+    back_answer: true
+}

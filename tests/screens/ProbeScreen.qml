@@ -1,0 +1,4 @@
+import ZorpKix.TestScreens
+
+ScreenProbe {
+}
