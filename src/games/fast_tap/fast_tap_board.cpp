@@ -1,0 +1,182 @@
+#include "games/fast_tap/fast_tap_board.h"
+
+#include "games/fast_tap/tap_target.h"
+#include "services/feedback.h"
+
+#include <QDateTime>
+
+namespace zk {
+
+namespace {
+
+quint64 time_seed()
+{
+    // Wall time and the steady clock together: two boards built in one millisecond still differ.
+    return quint64(QDateTime::currentMSecsSinceEpoch()) * 1'000'003ULL ^ quint64(RoundClock::steady_usec());
+}
+
+} // namespace
+
+FastTapBoard::FastTapBoard(QQuickItem *parent)
+    : GameBoard(parent)
+    , _seed_source(&time_seed)
+{
+    refresh_labels();
+}
+
+void FastTapBoard::set_target(TapTarget *target)
+{
+    if (_target == target)
+        return;
+    _target = target;
+    if (_set_up && _target) {
+        _target->configure(config());
+        _target->set_up(_seed_source());
+    }
+    emit target_changed();
+}
+
+void FastTapBoard::set_feedback(Feedback *feedback)
+{
+    if (_feedback == feedback)
+        return;
+    _feedback = feedback;
+    emit feedback_changed();
+}
+
+void FastTapBoard::set_time_source(RoundClock::TimeSource source)
+{
+    _round.clock.time_source = source ? std::move(source) : RoundClock::TimeSource(&RoundClock::steady_usec);
+}
+
+void FastTapBoard::set_seed_source(SeedSource source)
+{
+    _seed_source = source ? std::move(source) : SeedSource(&time_seed);
+}
+
+void FastTapBoard::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    GameBoard::itemChange(change, value);
+    if (change == ItemSceneChange && value.window && !_set_up)
+        set_up();
+}
+
+void FastTapBoard::set_up()
+{
+    _set_up = true;
+    if (_target) {
+        _target->configure(config());
+        _target->set_up(_seed_source());
+        _target->advance(0.0, _round.progress(), false);
+    }
+    refresh_labels();
+}
+
+void FastTapBoard::start()
+{
+    _round.start();
+    refresh_labels();
+}
+
+void FastTapBoard::pause()
+{
+    _round.pause();
+    if (_target) {
+        // No frames come while paused: hide the decoy and settle the pulse now.
+        _target->advance(0.0, _round.progress(), false);
+        _target->stop_pulse();
+    }
+    refresh_labels();
+}
+
+void FastTapBoard::resume()
+{
+    _round.resume();
+}
+
+void FastTapBoard::finish()
+{
+    _round.finish();
+    if (_target)
+        _target->advance(0.0, _round.progress(), false);
+    refresh_labels();
+    report();
+}
+
+QVariantMap FastTapBoard::get_result() const
+{
+    return _round.result();
+}
+
+void FastTapBoard::process(double delta)
+{
+    const qint64 now = _round.clock.now();
+    _round.update(now);
+    const bool running = _round.state() == FastTapRound::State::RUNNING;
+    if (_target)
+        _target->advance(delta, _round.progress(now), running);
+    refresh_labels();
+    if (_round.is_finished())
+        report();
+}
+
+void FastTapBoard::touch_pressed(int finger, QPointF scene_pos, qint64 at_usec)
+{
+    if (_target && _target->decoy_contains(scene_pos)) {
+        const FastTapRound::Press press = _round.decoy_touch(finger, at_usec);
+        if (press.counted) {
+            play(QStringLiteral("wrong"));
+            refresh_labels();
+        }
+        after_press(press);
+        return;
+    }
+    const bool on_target = _target && _target->contains_point(scene_pos);
+    const FastTapRound::Press press = _round.touch_down(finger, on_target, at_usec);
+    if (press.counted) {
+        _target->notify_tap(_round.score());
+        _target->pulse();
+        play(QStringLiteral("tap"));
+        refresh_labels();
+    }
+    after_press(press);
+}
+
+void FastTapBoard::after_press(const FastTapRound::Press &press)
+{
+    if (!press.ended)
+        return;
+    if (_target)
+        _target->advance(0.0, _round.progress(), false);
+    refresh_labels();
+    report();
+}
+
+void FastTapBoard::touch_released(int finger, QPointF, qint64)
+{
+    _round.touch_up(finger);
+}
+
+void FastTapBoard::touch_cancelled()
+{
+    _round.touch_cancel();
+}
+
+void FastTapBoard::refresh_labels()
+{
+    const QString time = QString::asprintf("%.1f", double(_round.remaining_usec()) / 1e6);
+    const QString score = QString::number(_round.score());
+    if (time == _time_text && score == _score_text)
+        return;
+    _time_text = time;
+    _score_text = score;
+    emit labels_changed();
+}
+
+void FastTapBoard::play(const QString &event)
+{
+    if (_feedback)
+        _feedback->play(event);
+}
+
+} // namespace zk

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/round_clock.h"
+#include "games/fast_tap/fast_tap_round.h"
+#include "games/fast_tap/tap_target.h"
+#include "games/game_board.h"
+#include "services/feedback.h"
+
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace zk {
+
+// The Fast Tap board: runs one round of FastTapRound, judges every press against the decoy and
+// then the lit target, plays `tap` and `wrong`, and shows the remaining time and the score.
+class FastTapBoard : public GameBoard
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The play field of the layout; the board hands it the level's twists when it enters the tree.
+    Q_PROPERTY(zk::TapTarget *target READ target WRITE set_target NOTIFY target_changed)
+    Q_PROPERTY(zk::Feedback *feedback READ feedback WRITE set_feedback NOTIFY feedback_changed)
+    // Remaining seconds with one decimal, "10.0" down to "0.0".
+    Q_PROPERTY(QString time_text READ time_text NOTIFY labels_changed)
+    Q_PROPERTY(QString score_text READ score_text NOTIFY labels_changed)
+
+public:
+    using SeedSource = std::function<quint64()>;
+
+    explicit FastTapBoard(QQuickItem *parent = nullptr);
+
+    TapTarget *target() const { return _target; }
+    void set_target(TapTarget *target);
+    Feedback *feedback() const { return _feedback; }
+    void set_feedback(Feedback *feedback);
+    QString time_text() const { return _time_text; }
+    QString score_text() const { return _score_text; }
+
+    // Where the round's clock reads the time; the default is the steady clock.
+    void set_time_source(RoundClock::TimeSource source);
+    // Where the random generators get their seed when the board enters the tree.
+    void set_seed_source(SeedSource source);
+
+    void start() override;
+    void pause() override;
+    void resume() override;
+    void finish() override;
+    QVariantMap get_result() const override;
+
+    void process(double delta) override;
+    void touch_pressed(int finger, QPointF scene_pos, qint64 at_usec) override;
+    void touch_released(int finger, QPointF scene_pos, qint64 at_usec) override;
+    void touch_cancelled() override;
+
+    const FastTapRound &round() const { return _round; }
+    bool is_set_up() const { return _set_up; }
+
+signals:
+    void target_changed();
+    void feedback_changed();
+    void labels_changed();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private:
+    void set_up();
+    void refresh_labels();
+    void play(const QString &event);
+    // A press that found the ten seconds over ends the round now, not at the next frame.
+    void after_press(const FastTapRound::Press &press);
+
+    FastTapRound _round;
+    QPointer<TapTarget> _target;
+    QPointer<Feedback> _feedback;
+    SeedSource _seed_source;
+    QString _time_text;
+    QString _score_text;
+    bool _set_up = false;
+};
+
+} // namespace zk

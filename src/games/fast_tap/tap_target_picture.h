@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <array>
+
+class QFont;
+class QPainter;
+
+namespace zk {
+
+// What the tap target shows at one moment, in the play field's own coordinates. The board
+// paints it on screen and a bench or a share card can paint the same picture into an image.
+struct TapTargetPicture
+{
+    QSizeF field;
+    double radius = 0.0;
+    // Target 0 is the only one without "alternate"; with it 0 is the left one, 1 the right one.
+    std::array<QPointF, 2> centres{};
+    int active = 0;
+    bool alternate = false;
+    bool decoy_visible = false;
+    QPointF decoy_centre;
+    double decoy_radius = 70.0;
+
+    bool operator==(const TapTargetPicture &other) const;
+    bool operator!=(const TapTargetPicture &other) const { return !(*this == other); }
+
+    // The part of the field the picture draws on; what a change has to repaint.
+    QRectF bounds() const;
+};
+
+// Draws the unlit target (with "alternate"), the lit one and a shown decoy. `font` is the
+// theme's typeface; its size is set here from the radius.
+void paint_tap_target(QPainter &painter, const TapTargetPicture &picture, const QFont &font);
+
+} // namespace zk

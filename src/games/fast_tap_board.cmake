@@ -1,0 +1,9 @@
+# The Fast Tap board: its C++ contract side, the drawn play field and the board's layout.
+target_sources(zk_games PRIVATE
+  fast_tap/tap_target_picture.h fast_tap/tap_target_picture.cpp
+  fast_tap/tap_target.h fast_tap/tap_target.cpp
+  fast_tap/fast_tap_board.h fast_tap/fast_tap_board.cpp
+)
+qt_target_qml_sources(zk_games QML_FILES fast_tap/FastTapBoard.qml)
+# The generated type registration includes each header by its bare name.
+target_include_directories(zk_games PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fast_tap)

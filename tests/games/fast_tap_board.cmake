@@ -1,0 +1,3 @@
+zk_add_test(NAME fast_tap_board
+  SOURCES test_fast_tap_board.cpp ../support/quick_fixture.h ../support/sound_log.h
+  LIBS zk_games zk_gamesplugin zk_uiplugin zk_servicesplugin)
