@@ -36,7 +36,7 @@ T.Label {
             y: root.topPadding
             width: root.width - root.leftPadding - root.rightPadding
             height: root.height - root.topPadding - root.bottomPadding
-            visible: root.look.has_glow && root.textFormat !== Text.RichText
+            visible: root.look.has_glow
             text: root.text
             font: root.font
             outline_color: root.look.outline_color
@@ -46,6 +46,7 @@ T.Label {
             horizontal_alignment: root.horizontalAlignment
             vertical_alignment: root.verticalAlignment
             wrap: root.wrapMode !== Text.NoWrap
+            text_format: root.textFormat
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QRawFont>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include <cmath>
@@ -41,6 +42,7 @@ ZK_GLOW_SETTER(set_shadow_offset, const QPointF &, _shadow_offset, look_changed)
 ZK_GLOW_SETTER(set_horizontal_alignment, int, _horizontal_alignment, layout_changed)
 ZK_GLOW_SETTER(set_vertical_alignment, int, _vertical_alignment, layout_changed)
 ZK_GLOW_SETTER(set_wrap, bool, _wrap, layout_changed)
+ZK_GLOW_SETTER(set_text_format, int, _text_format, layout_changed)
 
 #undef ZK_GLOW_SETTER
 
@@ -97,10 +99,23 @@ QPainterPath GlowText::text_path(const QString &text, const QFont &font, const Q
     return path;
 }
 
+QString GlowText::shown_text(const QString &text, int format)
+{
+    // Values of Text.TextFormat.
+    constexpr int PLAIN = 0, RICH = 1, AUTO = 2, STYLED = 4, MARKDOWN = 3;
+    if (format == PLAIN)
+        return text;
+    if (format == MARKDOWN)
+        return QTextDocumentFragment::fromMarkdown(text).toPlainText();
+    if (format == RICH || format == STYLED || (format == AUTO && Qt::mightBeRichText(text)))
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text;
+}
+
 void GlowText::paint_glow(QPainter &painter)
 {
     const QPainterPath glyphs =
-        text_path(_text, _font, size(), _horizontal_alignment, _vertical_alignment, _wrap);
+        text_path(shown_text(_text, _text_format), _font, size(), _horizontal_alignment, _vertical_alignment, _wrap);
     if (glyphs.isEmpty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);

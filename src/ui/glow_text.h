@@ -28,6 +28,8 @@ class GlowText : public QQuickItem
     Q_PROPERTY(int horizontal_alignment READ horizontal_alignment WRITE set_horizontal_alignment NOTIFY layout_changed)
     Q_PROPERTY(int vertical_alignment READ vertical_alignment WRITE set_vertical_alignment NOTIFY layout_changed)
     Q_PROPERTY(bool wrap READ wrap WRITE set_wrap NOTIFY layout_changed)
+    // A label's Text.TextFormat; marked-up text glows along its plain characters.
+    Q_PROPERTY(int text_format READ text_format WRITE set_text_format NOTIFY layout_changed)
 
 public:
     explicit GlowText(QQuickItem *parent = nullptr);
@@ -50,6 +52,11 @@ public:
     void set_vertical_alignment(int alignment);
     bool wrap() const { return _wrap; }
     void set_wrap(bool wrap);
+    int text_format() const { return _text_format; }
+    void set_text_format(int format);
+
+    // The characters a label shows for `text` in `format` (a Text.TextFormat value).
+    static QString shown_text(const QString &text, int format);
 
     // The glyph outlines of `text` laid out in `box` as a label would place them.
     static QPainterPath text_path(const QString &text, const QFont &font, const QSizeF &box, int horizontal_alignment,
@@ -74,6 +81,7 @@ private:
     int _horizontal_alignment = Qt::AlignLeft;
     int _vertical_alignment = Qt::AlignTop;
     bool _wrap = false;
+    int _text_format = 2; // Text.AutoText
     OverflowPainter *_painter = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "services/audio_output.h"
 #include "services/feedback.h"
 #include "ui/box_style.h"
+#include "ui/glow_text.h"
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
@@ -248,9 +249,9 @@ private slots:
         QTest::newRow("screen overrides colour and size")
             << QByteArray("ZkLabel { text: \"a\"; variation: \"HeadingLabel\"; color: UiTokens.pink; font.pixelSize: 32 }")
             << 32 << "#FFFF2BD6" << false << false << 0;
-        QTest::newRow("rich text has no glow layer")
+        QTest::newRow("rich text glows too")
             << QByteArray("ZkLabel { text: \"<b>a</b>\"; textFormat: Text.RichText; variation: \"ScoreLabel\" }") << 150
-            << "#FFFFE600" << false << false << 0;
+            << "#FFFFE600" << false << true << 0;
     }
 
     void label_variations()
@@ -268,6 +269,70 @@ private slots:
         QCOMPARE(part(label, "LabelPill")->isVisible(), pill);
         QCOMPARE(part(label, "LabelGlow")->isVisible(), glow);
         QCOMPARE(label->property("leftPadding").toInt(), left_padding);
+    }
+
+    void glow_follows_the_shown_characters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain text keeps its brackets") << "<b>a</b>" << int(Qt::PlainText) << "<b>a</b>";
+        QTest::newRow("rich text loses its markup") << "<b>a</b>" << int(Qt::RichText) << "a";
+        QTest::newRow("coloured runs read as one line")
+            << "<font color=\"#FFE600\">ZORP</font> <font color=\"#FF2BD6\">KIX!</font>" << 2 << "ZORP KIX!";
+        QTest::newRow("automatic format without markup") << "1234" << 2 << "1234";
+    }
+
+    void glow_follows_the_shown_characters()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, format);
+        QFETCH(QString, shown);
+        QCOMPARE(zk::GlowText::shown_text(text, format), shown);
+    }
+
+    void glow_is_laid_out_like_the_label_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignTop);
+        QTest::newRow("centred") << int(Qt::AlignHCenter | Qt::AlignVCenter);
+        QTest::newRow("right and bottom") << int(Qt::AlignRight | Qt::AlignBottom);
+    }
+
+    void glow_is_laid_out_like_the_label()
+    {
+        QFETCH(int, alignment);
+        QQuickItem *label = make("ZkLabel { width: 600; height: 220; text: \"1234\"; variation: \"ScoreLabel\" }");
+        QVERIFY(label);
+        label->setProperty("horizontalAlignment", alignment & Qt::AlignHorizontal_Mask);
+        label->setProperty("verticalAlignment", alignment & Qt::AlignVertical_Mask);
+        QQuickItem *glow = part(label, "LabelGlow");
+        QVERIFY(glow && glow->isVisible());
+        const QFont font = label->property("font").value<QFont>();
+        const QRectF glyphs = zk::GlowText::text_path(QStringLiteral("1234"), font, glow->size(),
+                                                      glow->property("horizontal_alignment").toInt(),
+                                                      glow->property("vertical_alignment").toInt(), false)
+                                  .boundingRect();
+        // The label places the same text: its painted width and the glyph ink agree within side bearings.
+        const qreal painted_width = label->property("contentWidth").toReal();
+        const qreal painted_height = label->property("contentHeight").toReal();
+        qreal left = 0, top = 0;
+        if (alignment & Qt::AlignHCenter)
+            left = (glow->width() - painted_width) / 2;
+        else if (alignment & Qt::AlignRight)
+            left = glow->width() - painted_width;
+        if (alignment & Qt::AlignVCenter)
+            top = (glow->height() - painted_height) / 2;
+        else if (alignment & Qt::AlignBottom)
+            top = glow->height() - painted_height;
+        // Ink starts a side bearing into the text's box, wherever the box is placed.
+        const QRectF at_origin = zk::GlowText::text_path(QStringLiteral("1234"), font, glow->size(),
+                                                         Qt::AlignLeft, Qt::AlignTop, false)
+                                     .boundingRect();
+        QVERIFY2(qAbs(glyphs.left() - left - at_origin.left()) <= 1,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(glyphs.left()).arg(left + at_origin.left())));
+        QVERIFY2(qAbs(glyphs.top() - top - at_origin.top()) <= 1,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(glyphs.top()).arg(top + at_origin.top())));
     }
 
     void text_field_edge_turns_cyan_with_focus()
