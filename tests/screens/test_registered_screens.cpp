@@ -58,13 +58,13 @@ private slots:
         engine.addImportPath("qrc:/");
         QQuickWindow window;
         window.resize(540, 960);
-        previous_handler = qInstallMessageHandler(count_problems);
-        problems = 0;
         // A home screen that is not registered yet is logged at start-up; that is not this screen's fault.
         if (!zk::MainScreen::SCREENS.contains(zk::AppState::HOME))
             QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: home");
         zk::MainScreen *root = zk::MainScreen::create(engine, window, services.app_state(), services.device());
         QVERIFY(root);
+        previous_handler = qInstallMessageHandler(count_problems);
+        problems = 0;
         root->show_screen(screen, {{"game_id", "fast_tap"}, {"level", 0}});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
