@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
@@ -372,6 +373,33 @@ private slots:
         QCOMPARE(panel->implicitWidth(), 100.0 + 2 * 28);
         QCOMPARE(panel->implicitHeight(), 50.0 + 2 * 20);
         QCOMPARE(hex(box_of(panel, "PanelBox").fill), QStringLiteral("#EB13132A"));
+    }
+
+    void box_stays_crisp_when_the_layout_is_scaled_up()
+    {
+        QQuickItem *layer = make("Item { scale: 2; transformOrigin: Item.TopLeft; width: 100; height: 100;"
+                                 " StyledBox { objectName: \"Box\"; x: 10; y: 10; width: 50; height: 30 } }");
+        QVERIFY(layer);
+        BoxStyle style;
+        style.fill = UiTokens::CYAN;
+        style.set_border_all(1);
+        style.border_color = UiTokens::PINK;
+        part(layer, "Box")->setProperty("style", QVariant::fromValue(style));
+
+        // The box's left edge lands at scene x 40; its 1-unit border covers two whole pixels.
+        const auto row = [this] {
+            const QImage frame = _view->grabWindow();
+            QStringList colours;
+            for (int x = 39; x <= 43; ++x)
+                colours << hex(frame.pixelColor(x, 70));
+            return colours.join(' ');
+        };
+        const QString pink = hex(UiTokens::PINK), cyan = hex(UiTokens::CYAN);
+        QTRY_COMPARE(row(), QStringLiteral("#FFFFFFFF %1 %1 %2 %2").arg(pink, cyan));
+        // The software renderer never blurs, so also check what the OpenGL one would upload.
+        const auto *painter = part(layer, "Box")->findChild<QQuickPaintedItem *>();
+        QVERIFY(painter);
+        QCOMPARE(painter->textureSize(), QSize(100, 60));
     }
 
     void glow_is_drawn_past_the_box_edge()
