@@ -16,7 +16,7 @@ namespace zk {
 
 // The Fast Tap board: runs one round of FastTapRound, judges every press against the decoy and
 // then the lit target, plays `tap` and `wrong`, and shows the remaining time and the score.
-class FastTapBoard : public GameBoard
+class FastTapBoard : public zk::GameBoard
 {
     Q_OBJECT
     QML_ELEMENT
