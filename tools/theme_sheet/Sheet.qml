@@ -38,6 +38,12 @@ Rectangle {
             }
         }
 
+        ZkLabel {
+            variation: "TitleLabel"
+            textFormat: Text.StyledText
+            text: "<font color=\"" + UiTokens.yellow + "\">ZORP</font> <font color=\"" + UiTokens.pink + "\">KIX!</font>"
+        }
+
         Repeater {
             model: Theme.button_variations
             delegate: Row {
