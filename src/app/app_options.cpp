@@ -35,6 +35,8 @@ AppOptions AppOptions::parse(const QStringList &arguments)
         const QString &arg = arguments.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             options.help = true;
+        } else if (arg == QLatin1String("--simulate-services")) {
+            options.simulate_services = true;
         } else if (arg == QLatin1String("--data-dir")) {
             options.data_dir = value_of(i, arg);
         } else if (arg == QLatin1String("--open")) {
@@ -74,6 +76,8 @@ QString AppOptions::usage()
         "  --level N         the level for --open (0: classic free play)\n"
         "  --size WxH        initial window size in device pixels (default 540x960)\n"
         "  --grab FILE       once the screen has faded in, save the window as a PNG and quit\n"
+        "  --simulate-services\n"
+        "                    try ads, consent and online leaderboards against scripted stand-ins\n"
         "  --help            show these options\n");
 }
 

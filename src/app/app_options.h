@@ -11,6 +11,8 @@ struct AppOptions
 {
     QString data_dir; // empty: the platform's user-data directory
     bool help = false;
+    // Ads and the games service run against scripted stand-ins instead of the absent desktop ones.
+    bool simulate_services = false;
     // A screen to request once the app is up, through AppState's guards like any other request.
     QString open_screen;
     QString open_game;

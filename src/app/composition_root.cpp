@@ -1,15 +1,29 @@
 #include "app/composition_root.h"
 
 #include "core/posix_file_system.h"
+#include "core/scheduler.h"
+#include "platform/absent_ad_sdk.h"
 #include "platform/absent_device.h"
+#include "platform/absent_games_sdk.h"
+#include "platform/simulated_ad_sdk.h"
+#include "platform/simulated_games_sdk.h"
+#include "services/ads.h"
+#include "services/play_games.h"
 #include "services/app_state.h"
 #include "services/save_manager.h"
 #include "ui/theme.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 namespace zk {
+
+namespace {
+// With simulated services the two-day wait before the first consent form is cut to this.
+constexpr qint64 SIMULATED_GRACE_MS = 3000;
+} // namespace
 
 CompositionRoot::CompositionRoot(const AppOptions &options)
     : _data_dir(options.data_dir.isEmpty()
@@ -22,6 +36,33 @@ CompositionRoot::CompositionRoot(const AppOptions &options)
     , _device(std::make_unique<AbsentDevice>())
 {
     SaveManagerQml::instance = _save_manager.get();
+
+    // Ads and leaderboards over the phone services, which a desktop build lacks; on request
+    // over simulated ones so that every online path can be tried.
+    _timers = std::make_unique<QtScheduler>();
+    Scheduler *ad_timers = _timers.get();
+    LeaderboardIds leaderboard_ids = LeaderboardIds::from_build();
+    if (options.simulate_services) {
+        leaderboard_ids = leaderboard_ids.with_stand_ins();
+        _ad_sdk = std::make_unique<SimulatedAdSdk>(SimulatedAdSdk::friendly_script());
+        _games_sdk = std::make_unique<SimulatedGamesSdk>(SimulatedGamesSdk::friendly_script(
+            {{leaderboard_ids.fast_tap, false}, {leaderboard_ids.reaction_test, true},
+             {leaderboard_ids.number_rush, false}, {leaderboard_ids.stars, false}}));
+        _ad_timers = std::make_unique<CappedScheduler>(*_timers, SIMULATED_GRACE_MS);
+        ad_timers = _ad_timers.get();
+        QLoggingCategory::setFilterRules(QStringLiteral("zk.simulated.*.info=true"));
+    } else {
+        _ad_sdk = std::make_unique<AbsentAdSdk>();
+        _games_sdk = std::make_unique<AbsentGamesSdk>();
+    }
+    QElapsedTimer running;
+    running.start();
+    _ads = std::make_unique<Ads>(*_ad_sdk, *_save_manager, [running] { return running.elapsed(); }, *ad_timers);
+    AdsQml::instance = _ads.get();
+    _ads->start();
+    _play_games = std::make_unique<PlayGames>(*_games_sdk, *_save_manager, leaderboard_ids);
+    PlayGamesQml::instance = _play_games.get();
+    _play_games->start();
     SaveManager *save = _save_manager.get();
     _app_state = std::make_unique<AppState>(
         [save](const QString &game_id, int level) { return save->is_level_unlocked(game_id, level); });
@@ -36,6 +77,8 @@ CompositionRoot::~CompositionRoot()
 {
     ThemeQml::instance = nullptr;
     AppStateQml::instance = nullptr;
+    PlayGamesQml::instance = nullptr;
+    AdsQml::instance = nullptr;
     SaveManagerQml::instance = nullptr;
 }
 
@@ -47,6 +90,16 @@ const QString &CompositionRoot::data_dir() const
 SaveManager &CompositionRoot::save_manager() const
 {
     return *_save_manager;
+}
+
+Ads &CompositionRoot::ads() const
+{
+    return *_ads;
+}
+
+PlayGames &CompositionRoot::play_games() const
+{
+    return *_play_games;
 }
 
 Device &CompositionRoot::device() const

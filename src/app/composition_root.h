@@ -10,6 +10,11 @@ namespace zk {
 
 class FileSystem;
 class SaveManager;
+class Scheduler;
+class AdSdk;
+class GamesSdk;
+class Ads;
+class PlayGames;
 class AppState;
 class Device;
 class Theme;
@@ -26,6 +31,8 @@ public:
 
     const QString &data_dir() const;
     SaveManager &save_manager() const;
+    Ads &ads() const;
+    PlayGames &play_games() const;
     Device &device() const;
     AppState &app_state() const;
     Theme &theme() const;
@@ -35,6 +42,12 @@ private:
     // Declared first so the save store outlives every service that reads it.
     std::unique_ptr<FileSystem> _file_system;
     std::unique_ptr<SaveManager> _save_manager;
+    std::unique_ptr<Scheduler> _timers;
+    std::unique_ptr<Scheduler> _ad_timers;
+    std::unique_ptr<AdSdk> _ad_sdk;
+    std::unique_ptr<GamesSdk> _games_sdk;
+    std::unique_ptr<Ads> _ads;
+    std::unique_ptr<PlayGames> _play_games;
     std::unique_ptr<Device> _device;
     std::unique_ptr<AppState> _app_state;
     std::unique_ptr<Theme> _theme;

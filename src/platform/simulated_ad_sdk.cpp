@@ -168,6 +168,7 @@ void SimulatedAdSdk::load_ad(AdKind kind, const QString &unit_id)
         }
         const AdId id = _next_id++;
         _live.insert(id, kind);
+        qCInfo(simulated_ads) << kind_name(kind) << "ad" << id << "loaded";
         emit ad_loaded(kind, id);
     });
 }
