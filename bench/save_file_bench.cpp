@@ -9,9 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
-#include <map>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -60,34 +62,38 @@ void store_save(benchmark::State &state)
     }
 }
 
+// The floor: the same bytes made durable with nothing but the system calls.
+bool raw_write(const QByteArray &bytes, const QByteArray &path, const QByteArray &temporary, const QByteArray &directory)
+{
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), path.constData()) == 0;
+    const int dir_fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && dir_fd >= 0 && ::fsync(dir_fd) == 0;
+    ok = ::close(dir_fd) == 0 && ok;
+    return ok;
+}
+
+QByteArray file_bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void raw_floor(benchmark::State &state)
 {
     QTemporaryDir dir;
     zk::PosixFileSystem fs;
-    QByteArray bytes;
-    {
-        zk::SaveManager store(dir.path(), [] { return NOW; }, fs);
-        fill(store);
-        QFile file(store.path());
-        if (!file.open(QIODevice::ReadOnly)) {
-            state.SkipWithError("no save file");
-            return;
-        }
-        bytes = file.readAll();
-    }
+    zk::SaveManager store(dir.path(), [] { return NOW; }, fs);
+    fill(store);
+    const QByteArray bytes = file_bytes(store.path());
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("save.cfg")));
     const QByteArray temporary = path + ".tmp";
     const QByteArray directory = QFile::encodeName(dir.path());
     for (auto _ : state) {
-        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        bool ok = fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-        ok = ok && ::fsync(fd) == 0;
-        ok = ::close(fd) == 0 && ok;
-        ok = ok && ::rename(temporary.constData(), path.constData()) == 0;
-        const int dir_fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ok = ok && dir_fd >= 0 && ::fsync(dir_fd) == 0;
-        ok = ::close(dir_fd) == 0 && ok;
-        if (!ok)
+        if (!raw_write(bytes, path, temporary, directory))
             state.SkipWithError("raw write failed");
     }
     state.counters["bytes"] = double(bytes.size());
@@ -96,33 +102,49 @@ void raw_floor(benchmark::State &state)
 BENCHMARK(store_save)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(raw_floor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps the median of each benchmark so the ratio can be printed after the table.
-class MedianReporter : public benchmark::ConsoleReporter
+double median(std::vector<double> values)
 {
-public:
-    std::map<std::string, double> medians;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
+// Alternates the two writes so both meet the same disk; the separate runs above can land in
+// different moments of other I/O on the machine.
+void print_paired_ratio(int pairs)
+{
+    QTemporaryDir dir;
+    zk::PosixFileSystem fs;
+    zk::SaveManager store(dir.path(), [] { return NOW; }, fs);
+    fill(store);
+    const QByteArray bytes = file_bytes(store.path());
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("floor.cfg")));
+    const QByteArray temporary = path + ".tmp";
+    const QByteArray directory = QFile::encodeName(dir.path());
+    std::vector<double> store_us;
+    std::vector<double> floor_us;
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < pairs; ++i) {
+        const auto t0 = Clock::now();
+        store.save_data();
+        const auto t1 = Clock::now();
+        raw_write(bytes, path, temporary, directory);
+        const auto t2 = Clock::now();
+        store_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        floor_us.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
     }
-};
+    const double s = median(store_us);
+    const double f = median(floor_us);
+    std::printf("save vs floor, median of %d alternating pairs of %lld bytes: %.1f us vs %.1f us = %.2fx (goal <= 1.5x)\n",
+                pairs, qint64(bytes.size()), s, f, s / f);
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double store = reporter.medians["store_save"];
-    const double floor = reporter.medians["raw_floor"];
-    if (store > 0 && floor > 0)
-        std::printf("save vs floor: %.1f us vs %.1f us = %.2fx (goal <= 1.5x)\n", store, floor, store / floor);
+    benchmark::RunSpecifiedBenchmarks();
+    print_paired_ratio(301);
     benchmark::Shutdown();
     return 0;
 }
