@@ -1,14 +1,9 @@
 #include "app/app_options.h"
 #include "app/composition_root.h"
-#include "app/open_request.h"
-#include "app/window_grab.h"
-#include "screens/main/main_screen.h"
+#include "app/app_window.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQuickWindow>
-#include <QScreen>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
@@ -47,24 +42,9 @@ int main(int argc, char *argv[])
 
     zk::CompositionRoot root(options);
 
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQuickWindow window;
-    window.setTitle(QStringLiteral("ZORP KIX!"));
-    const qreal ratio = window.screen() ? window.screen()->devicePixelRatio() : 1.0;
-    window.resize(options.window_size / ratio);
-
-    zk::MainScreen *main_screen = zk::MainScreen::create(engine, window, root.app_state(), root.device());
-    if (!main_screen)
+    zk::AppWindow window(root, options);
+    if (!window.root())
         return 1;
-    QObject::connect(main_screen, &zk::MainScreen::quit_requested, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
     window.show();
-
-    if (!options.open_screen.isEmpty())
-        zk::open_requested_screen(root.app_state(), options);
-    if (!options.grab_file.isEmpty())
-        zk::grab_when_settled(window, *main_screen, options.grab_file, [](int code) { QCoreApplication::exit(code); });
-
     return app.exec();
 }

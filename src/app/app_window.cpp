@@ -1,0 +1,50 @@
+#include "app/app_window.h"
+
+#include "app/composition_root.h"
+#include "app/open_request.h"
+#include "app/window_grab.h"
+#include "screens/main/main_screen.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+
+namespace zk {
+
+AppWindow::AppWindow(CompositionRoot &services, const AppOptions &options)
+    : _services(services)
+    , _options(options)
+{
+    _engine.addImportPath(QStringLiteral("qrc:/"));
+    _window.setTitle(QStringLiteral("ZORP KIX!"));
+    const qreal ratio = _window.screen() ? _window.screen()->devicePixelRatio() : 1.0;
+    _window.resize(options.window_size / ratio);
+
+    _root = MainScreen::create(_engine, _window, services.app_state(), services.device());
+    if (_root) {
+        // Queued: the back key is still being handled when the root asks to quit.
+        QObject::connect(_root, &MainScreen::quit_requested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+}
+
+MainScreen *AppWindow::root() const
+{
+    return _root;
+}
+
+QQuickWindow &AppWindow::window()
+{
+    return _window;
+}
+
+void AppWindow::show()
+{
+    _window.show();
+    if (!_root)
+        return;
+    if (!_options.open_screen.isEmpty())
+        open_requested_screen(_services.app_state(), _options);
+    if (!_options.grab_file.isEmpty())
+        grab_when_settled(_window, *_root, _options.grab_file, [](int code) { QCoreApplication::exit(code); });
+}
+
+} // namespace zk

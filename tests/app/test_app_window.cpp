@@ -1,0 +1,103 @@
+#include "app/app_window.h"
+#include "app/composition_root.h"
+#include "screens/main/main_screen.h"
+#include "services/app_state.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
+
+namespace {
+
+// Runs the application's event loop as main does; a run that never ends fails with 99.
+int run_app()
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    guard.start(20000);
+    return QCoreApplication::exec();
+}
+
+bool home_is_registered()
+{
+    return zk::MainScreen::SCREENS.contains(zk::AppState::HOME);
+}
+
+} // namespace
+
+// The whole app as main starts it: services, window, root, options.
+class TestAppWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(_dir.isValid());
+        _options = zk::AppOptions();
+        _options.data_dir = _dir.path();
+        if (!home_is_registered())
+            QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: home");
+    }
+
+    void back_on_home_quits_the_app()
+    {
+        zk::CompositionRoot services(_options);
+        zk::AppWindow app(services, _options);
+        QVERIFY(app.root());
+        app.show();
+        QTimer::singleShot(0, &app.window(), [&] { QTest::keyClick(&app.window(), Qt::Key_Escape); });
+        QCOMPARE(run_app(), 0);
+    }
+
+    void grab_saves_the_drawn_window_and_ends_the_run()
+    {
+        _options.window_size = {270, 480};
+        _options.grab_file = _dir.filePath("shot.png");
+        zk::CompositionRoot services(_options);
+        zk::AppWindow app(services, _options);
+        app.show();
+        QCOMPARE(run_app(), 0);
+
+        const QImage shot(_options.grab_file);
+        QCOMPARE(shot.size(), QSize(270, 480));
+        if (!home_is_registered())
+            QCOMPARE(shot.pixelColor(135, 240), QColor("#07070F")); // the backdrop alone
+    }
+
+    void grab_into_a_missing_folder_fails_the_run()
+    {
+        _options.grab_file = _dir.filePath("no/such/folder/shot.png");
+        zk::CompositionRoot services(_options);
+        zk::AppWindow app(services, _options);
+        app.show();
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Could not write %1.").arg(_options.grab_file)));
+        QCOMPARE(run_app(), 1);
+    }
+
+    void open_goes_through_the_guards()
+    {
+        _options.open_screen = "intro";
+        _options.open_game = "fast_tap";
+        _options.open_level = 2;
+        zk::CompositionRoot services(_options);
+        zk::AppWindow app(services, _options);
+        QTest::ignoreMessage(QtWarningMsg, "Level 2 of fast_tap is locked.");
+        app.show();
+        QCOMPARE(services.app_state().current_screen(), zk::AppState::HOME);
+    }
+
+private:
+    QTemporaryDir _dir;
+    zk::AppOptions _options;
+};
+
+QTEST_MAIN(TestAppWindow)
+#include "test_app_window.moc"
