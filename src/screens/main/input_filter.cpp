@@ -5,6 +5,8 @@
 #include <QPointingDevice>
 #include <QTouchEvent>
 
+#include <algorithm>
+
 namespace zk {
 
 namespace {
