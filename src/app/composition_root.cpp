@@ -10,6 +10,8 @@
 #include "services/ads.h"
 #include "services/play_games.h"
 #include "services/app_state.h"
+#include "services/feedback.h"
+#include "services/openal_output.h"
 #include "services/save_manager.h"
 #include "ui/theme.h"
 
@@ -36,6 +38,13 @@ CompositionRoot::CompositionRoot(const AppOptions &options)
     , _device(std::make_unique<AbsentDevice>())
 {
     SaveManagerQml::instance = _save_manager.get();
+
+    // Sound and vibration settings are read at every event, so a change applies at once.
+    _audio = std::make_unique<OpenAlOutput>();
+    _feedback = std::make_unique<Feedback>(
+        [store = _save_manager.get()](const QString &key) { return store->get_value(key).toBool(); },
+        *_device, *_audio);
+    FeedbackQml::instance = _feedback.get();
 
     // Ads and leaderboards over the phone services, which a desktop build lacks; on request
     // over simulated ones so that every online path can be tried.
@@ -79,6 +88,7 @@ CompositionRoot::~CompositionRoot()
     AppStateQml::instance = nullptr;
     PlayGamesQml::instance = nullptr;
     AdsQml::instance = nullptr;
+    FeedbackQml::instance = nullptr;
     SaveManagerQml::instance = nullptr;
 }
 
@@ -100,6 +110,11 @@ Ads &CompositionRoot::ads() const
 PlayGames &CompositionRoot::play_games() const
 {
     return *_play_games;
+}
+
+Feedback &CompositionRoot::feedback() const
+{
+    return *_feedback;
 }
 
 Device &CompositionRoot::device() const

@@ -17,6 +17,8 @@ class Ads;
 class PlayGames;
 class AppState;
 class Device;
+class AudioOutput;
+class Feedback;
 class Theme;
 
 // Creates the long-lived services in start-up order and owns them for the whole run.
@@ -33,6 +35,7 @@ public:
     SaveManager &save_manager() const;
     Ads &ads() const;
     PlayGames &play_games() const;
+    Feedback &feedback() const;
     Device &device() const;
     AppState &app_state() const;
     Theme &theme() const;
@@ -51,6 +54,9 @@ private:
     std::unique_ptr<Device> _device;
     std::unique_ptr<AppState> _app_state;
     std::unique_ptr<Theme> _theme;
+    // Last, so the service goes before the output and the settings it uses.
+    std::unique_ptr<AudioOutput> _audio;
+    std::unique_ptr<Feedback> _feedback;
 };
 
 } // namespace zk
