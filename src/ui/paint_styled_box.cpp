@@ -1,6 +1,8 @@
 #include "ui/paint_styled_box.h"
 
+#include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +22,9 @@ Radii radii_of(const BoxStyle &style)
             qreal(std::max(0, style.radius_bottom_right)), qreal(std::max(0, style.radius_bottom_left))};
 }
 
-QPainterPath path_of(const QRectF &rect, const Radii &r, qreal grow = 0)
+QPainterPath path_of(const QRectF &rect, const Radii &r)
 {
-    // A corner grown outward by `grow` keeps an even distance from the box, so it is rounded by `grow`.
-    return rounded_box_path(rect.adjusted(-grow, -grow, grow, grow), r.top_left + grow, r.top_right + grow,
-                            r.bottom_right + grow, r.bottom_left + grow);
+    return rounded_box_path(rect, r.top_left, r.top_right, r.bottom_right, r.bottom_left);
 }
 
 Radii fitted(const QRectF &rect, Radii r)
@@ -41,29 +41,75 @@ Radii fitted(const QRectF &rect, Radii r)
     return {r.top_left * factor, r.top_right * factor, r.bottom_right * factor, r.bottom_left * factor};
 }
 
-void paint_glow(QPainter &painter, const QPainterPath &box_path, const QRectF &box, const Radii &radii,
-                const BoxStyle &style)
+// Opacity at a fraction t of the way out through the glow: a soft quadratic falloff.
+QGradientStops falloff(const QColor &color, qreal inner = 0)
 {
-    const int size = style.shadow_size;
-    const QRectF shadow_rect = box.translated(style.shadow_offset);
-    const qreal peak = style.shadow_color.alphaF();
-    // Layers are laid from the outside in; each layer's opacity is chosen so that the composed
-    // opacity at distance x from the box follows peak * (1 - x / size)^2, a soft even falloff.
-    qreal composed = 0;
-    for (int d = size; d >= 0; --d) {
-        const qreal t = qreal(d) / (size + 1);
-        const qreal target = peak * (1 - t) * (1 - t);
-        const qreal layer = composed >= 1 ? 0 : 1 - (1 - target) / (1 - composed);
-        composed = target;
-        if (layer <= 0)
-            continue;
-        QPainterPath ring = path_of(shadow_rect, radii, d);
-        ring.addPath(box_path);
-        ring.setFillRule(Qt::OddEvenFill);
-        QColor color = style.shadow_color;
-        color.setAlphaF(std::clamp(layer, 0.0, 1.0));
-        painter.fillPath(ring, color);
+    QGradientStops stops;
+    constexpr int STEPS = 8;
+    if (inner > 0) {
+        // Inside a corner's arc lies the box itself, which the glow leaves alone.
+        QColor none = color;
+        none.setAlpha(0);
+        stops << QGradientStop(0, none) << QGradientStop(std::max(0.0, inner - 1e-3), none);
     }
+    for (int i = 0; i <= STEPS; ++i) {
+        const qreal t = qreal(i) / STEPS;
+        QColor c = color;
+        c.setAlphaF(color.alphaF() * (1 - t) * (1 - t));
+        stops << QGradientStop(inner + (1 - inner) * t, c);
+    }
+    return stops;
+}
+
+// The glow as four edge strips and four corner squares, each one gradient-filled rectangle, so it
+// costs a few fills whatever its spread. The pieces meet on shared edges and are drawn without
+// anti-aliasing, so no seam shows between them at any scale.
+void paint_glow(QPainter &painter, const QRectF &box, const Radii &r, const BoxStyle &style)
+{
+    const qreal g = style.shadow_size;
+    const QRectF s = box.translated(style.shadow_offset);
+    const QColor color = style.shadow_color;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    const auto strip = [&](const QRectF &area, QPointF from, QPointF to) {
+        if (area.width() <= 0 || area.height() <= 0)
+            return;
+        QLinearGradient gradient(from, to);
+        gradient.setStops(falloff(color));
+        painter.fillRect(area, gradient);
+    };
+    strip(QRectF(QPointF(s.left() + r.top_left, s.top() - g), QPointF(s.right() - r.top_right, s.top())),
+          QPointF(0, s.top()), QPointF(0, s.top() - g));
+    strip(QRectF(QPointF(s.left() + r.bottom_left, s.bottom()), QPointF(s.right() - r.bottom_right, s.bottom() + g)),
+          QPointF(0, s.bottom()), QPointF(0, s.bottom() + g));
+    strip(QRectF(QPointF(s.left() - g, s.top() + r.top_left), QPointF(s.left(), s.bottom() - r.bottom_left)),
+          QPointF(s.left(), 0), QPointF(s.left() - g, 0));
+    strip(QRectF(QPointF(s.right(), s.top() + r.top_right), QPointF(s.right() + g, s.bottom() - r.bottom_right)),
+          QPointF(s.right(), 0), QPointF(s.right() + g, 0));
+
+    const auto corner = [&](QPointF centre, qreal radius, QRectF area) {
+        QRadialGradient gradient(centre, radius + g);
+        gradient.setStops(falloff(color, radius / (radius + g)));
+        painter.fillRect(area.normalized(), gradient);
+    };
+    corner(QPointF(s.left() + r.top_left, s.top() + r.top_left), r.top_left,
+           QRectF(QPointF(s.left() - g, s.top() - g), QPointF(s.left() + r.top_left, s.top() + r.top_left)));
+    corner(QPointF(s.right() - r.top_right, s.top() + r.top_right), r.top_right,
+           QRectF(QPointF(s.right() - r.top_right, s.top() - g), QPointF(s.right() + g, s.top() + r.top_right)));
+    corner(QPointF(s.right() - r.bottom_right, s.bottom() - r.bottom_right), r.bottom_right,
+           QRectF(QPointF(s.right() - r.bottom_right, s.bottom() - r.bottom_right), QPointF(s.right() + g, s.bottom() + g)));
+    corner(QPointF(s.left() + r.bottom_left, s.bottom() - r.bottom_left), r.bottom_left,
+           QRectF(QPointF(s.left() - g, s.bottom() - r.bottom_left), QPointF(s.left() + r.bottom_left, s.bottom() + g)));
+
+    // A shadow moved off its box shows its own body where the box does not cover it.
+    if (!style.shadow_offset.isNull()) {
+        QPainterPath body = rounded_box_path(s, r.top_left, r.top_right, r.bottom_right, r.bottom_left);
+        body = body.subtracted(rounded_box_path(box, r.top_left, r.top_right, r.bottom_right, r.bottom_left));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillPath(body, color);
+    }
+    painter.restore();
 }
 
 } // namespace
@@ -107,7 +153,7 @@ void paint_styled_box(QPainter &painter, const QRectF &box, const BoxStyle &styl
     const QPainterPath outer = path_of(box, radii);
 
     if (style.shadow_size > 0 && style.shadow_color.alpha() > 0)
-        paint_glow(painter, outer, box, radii, style);
+        paint_glow(painter, box, radii, style);
 
     // The fill stops where the border starts, so a see-through fill never darkens the border.
     const qreal left = std::max(0, style.border_left);
