@@ -117,21 +117,21 @@ QStringList Profile::qualifying_badges(const QVariantMap &stats, const QVariantM
 {
     using record::get_bool;
     using record::get_int;
-    const qint64 rounds = get_int(stats, "rounds");
-    const qint64 total_stars = get_int(stats, "total_stars");
-    const QString game = record::get_text(round_info, "game_id");
-    const qint64 score = get_int(round_info, "score");
+    const qint64 rounds = get_int(stats, QStringLiteral("rounds"));
+    const qint64 total_stars = get_int(stats, QStringLiteral("total_stars"));
+    const QString game = record::get_text(round_info, QStringLiteral("game_id"));
+    const qint64 score = get_int(round_info, QStringLiteral("score"));
 
     const std::pair<const char *, bool> checks[] = {
         {"first_round", rounds >= 1},
         {"rounds_10", rounds >= 10},
         {"rounds_50", rounds >= 50},
-        {"all_games", get_int(stats, "games_played") >= 3},
+        {"all_games", get_int(stats, QStringLiteral("games_played")) >= 3},
         {"first_star", total_stars >= 1},
-        {"three_stars", get_int(stats, "best_level_stars") >= 3},
+        {"three_stars", get_int(stats, QStringLiteral("best_level_stars")) >= 3},
         {"stars_30", total_stars >= 30},
-        {"final_level", get_bool(stats, "passed_final")},
-        {"sharer", get_int(stats, "shares") >= 1},
+        {"final_level", get_bool(stats, QStringLiteral("passed_final"))},
+        {"sharer", get_int(stats, QStringLiteral("shares")) >= 1},
         // The score badges judge only the round just recorded, never stored bests.
         {"tap_50", game == GameRegistry::FAST_TAP && score >= 50},
         {"react_250", game == GameRegistry::REACTION_TEST && score > 0 && score < 250},

@@ -182,7 +182,10 @@ QStringList SaveManager::_award_badges(const QVariantMap &round_info)
             fresh << id;
         }
     }
-    _set_field(BADGES, earned.join(QLatin1Char(',')));
+    // Rewriting also drops empty pieces a stored text may hold.
+    const QString joined = earned.join(QLatin1Char(','));
+    if (joined != record::get_text(_data, BADGES))
+        _set_field(BADGES, joined);
     return fresh;
 }
 
@@ -214,19 +217,23 @@ QVariantMap SaveManager::profile_stats() const
     for (const QString &game : GameRegistry::ids()) {
         if (_number(rounds_key(game)) > 0)
             ++games_played;
-        stars += total_stars(game);
-        for (int level = 1; level <= Levels::COUNT; ++level)
-            best_level_stars = std::max(best_level_stars, level_stars(game, level));
-        passed_final = passed_final || level_stars(game, Levels::COUNT) >= 1;
+        // One walk over the stars text instead of a lookup per level: this runs on every round.
+        const QString text = _stars_text(game).left(Levels::COUNT);
+        for (QChar digit : text) {
+            const int held = digit.unicode() - u'0';
+            stars += held;
+            best_level_stars = std::max(best_level_stars, held);
+        }
+        passed_final = passed_final || (text.size() == Levels::COUNT && text.back() != u'0');
     }
     // "rounds" counts every recorded round; "games_played" counts distinct games.
     return {
-        {"rounds", _number(GAMES_PLAYED)},
-        {"games_played", games_played},
-        {"total_stars", stars},
-        {"best_level_stars", best_level_stars},
-        {"passed_final", passed_final},
-        {"shares", _number(SHARES)},
+        {QStringLiteral("rounds"), _number(GAMES_PLAYED)},
+        {QStringLiteral("games_played"), games_played},
+        {QStringLiteral("total_stars"), stars},
+        {QStringLiteral("best_level_stars"), best_level_stars},
+        {QStringLiteral("passed_final"), passed_final},
+        {QStringLiteral("shares"), _number(SHARES)},
     };
 }
 

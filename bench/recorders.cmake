@@ -1,0 +1,1 @@
+zk_add_bench(NAME recorders SOURCES recorders_bench.cpp LIBS zk_services)
