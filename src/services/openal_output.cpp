@@ -26,7 +26,9 @@ constexpr ALCint MONO_SOURCES = 128;
 OpenAlOutput::OpenAlOutput(Target target)
     : _device(std::make_unique<Device>())
 {
-    _players.reserve(32);
+    // The library would print its own error beside the one warning below; it reads this once.
+    if (!qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
+        qputenv("ALSOFT_LOGLEVEL", "0");
     if (target == Target::Loopback) {
         auto open_loopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
             alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
