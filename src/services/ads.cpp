@@ -20,7 +20,14 @@ Ads::Ads(AdSdk &sdk, SaveManager &save, RunningClock running_ms, Scheduler &sche
 {
 }
 
-Ads::~Ads() = default;
+Ads::~Ads()
+{
+    // Ads still waiting in their slots go back to the network's library.
+    for (AdSdk::AdId id : {_interstitial, _rewarded}) {
+        if (id != 0)
+            _sdk.release_ad(id);
+    }
+}
 
 void Ads::start()
 {

@@ -452,6 +452,18 @@ private slots:
         QVERIFY(sdk.live_ads().contains(sdk.last_shown()));
     }
 
+    void ads_left_in_their_slots_are_released_at_the_end()
+    {
+        SimulatedAdSdk sdk;
+        {
+            Rig rig(sdk);
+            rig.ads.start();
+            settle();
+            QCOMPARE(sdk.live_ads().size(), 2);
+        }
+        QVERIFY(sdk.live_ads().isEmpty());
+    }
+
     void without_the_network_everything_passes_through_data()
     {
         QTest::addColumn<bool>("simulated");
