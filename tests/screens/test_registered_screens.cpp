@@ -10,6 +10,7 @@
 
 Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
