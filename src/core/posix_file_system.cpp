@@ -39,7 +39,8 @@ bool PosixFileSystem::exists(const QString &path)
 int PosixFileSystem::read_capped(const QString &path, qint64 cap, QByteArray &out)
 {
     out.clear();
-    const int fd = retry([&] { return ::open(native(path).constData(), O_RDONLY | O_CLOEXEC); });
+    // Non-blocking so that a named pipe in the file's place cannot hang the open.
+    const int fd = retry([&] { return ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     if (fd < 0)
         return errno;
     int error = 0;
@@ -149,9 +150,15 @@ int PosixFileSystem::remove(const QString &path)
 
 int PosixFileSystem::copy(const QString &from, const QString &to)
 {
-    const int in = retry([&] { return ::open(native(from).constData(), O_RDONLY | O_CLOEXEC); });
+    const int in = retry([&] { return ::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     if (in < 0)
         return errno;
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(in);
+        return error;
+    }
     int out = -1;
     int error = open_write(to, out);
     char buffer[64 * 1024];

@@ -2,7 +2,9 @@
 
 #include "faulty_file_system.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <sys/stat.h>
 
 using zk::SaveManager;
 using zk::test::FaultyFileSystem;
@@ -87,6 +90,7 @@ private slots:
     void loads_plain_files_without_warning();
     void sets_unreadable_files_aside_data();
     void sets_unreadable_files_aside();
+    void sets_aside_what_is_not_a_file();
     void keeps_the_bytes_when_setting_aside_fails_data();
     void keeps_the_bytes_when_setting_aside_fails();
     void loads_the_file_an_interrupted_write_left_data();
@@ -270,6 +274,25 @@ void TestSaveManager::sets_unreadable_files_aside()
     else
         QCOMPARE(f.read(QStringLiteral(".corrupt")), text);
     QVERIFY(f.read().startsWith("[save]\nsave_version=1\n"));
+}
+
+// A pipe or a directory in the save file's place neither hangs the start nor blocks the fresh file.
+void TestSaveManager::sets_aside_what_is_not_a_file()
+{
+    Fixture f;
+    QVERIFY(::mkfifo(QFile::encodeName(f.path()).constData(), 0600) == 0);
+    QTest::ignoreMessage(QtWarningMsg, unreadable_line(EINVAL).constData());
+    auto store = f.open();
+    QVERIFY(f.exists(QStringLiteral(".corrupt")));
+    QVERIFY(!QFileInfo(f.path(QStringLiteral(".corrupt"))).isFile());
+    QVERIFY(f.read().startsWith("[save]\n"));
+
+    QVERIFY(QFile::remove(f.path()));
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("save.cfg")));
+    QTest::ignoreMessage(QtWarningMsg, unreadable_line(EISDIR).constData());
+    store = f.open();
+    QVERIFY(QFileInfo(f.path(QStringLiteral(".corrupt"))).isDir());
+    QVERIFY(f.read().startsWith("[save]\n"));
 }
 
 void TestSaveManager::keeps_the_bytes_when_setting_aside_fails_data()
