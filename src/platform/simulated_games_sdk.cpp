@@ -28,6 +28,7 @@ SimulatedGamesSdk::Script SimulatedGamesSdk::friendly_script(const QHash<QString
 {
     Script script;
     script.answer_delay_ms = 400;
+    script.already_signed_in = true;
     script.player_id = QStringLiteral("sim-player");
     script.player_name = QStringLiteral("Sim Player");
     const QStringList names{QStringLiteral("Nova"), QStringLiteral("Blip"), QStringLiteral("Quark"),

@@ -35,7 +35,7 @@ public:
         int answer_delay_ms = 0;
     };
 
-    // For trying the online paths by hand: signed out at start, a sign-in that succeeds, and a few
+    // For trying the online paths by hand: a player already signed in at start, and a few
     // players on every board named (leaderboard id to whether lower scores are better), the
     // player fourth; each answer a moment after its call.
     static Script friendly_script(const QHash<QString, bool> &boards);

@@ -398,9 +398,6 @@ private slots:
         QSignalSpy mine(&rig.play_games, &PlayGames::my_score_loaded);
         rig.play_games.start();
         settle();
-        QVERIFY(!rig.play_games.is_signed_in());
-        rig.play_games.sign_in();
-        settle();
         QVERIFY(rig.play_games.is_signed_in());
         QVERIFY(!rig.play_games.display_name().isEmpty());
 
