@@ -62,7 +62,7 @@ void glow_text(benchmark::State &state)
     QImage image = canvas(16);
     for (auto _ : state) {
         const QPainterPath glyphs = GlowText::text_path(QStringLiteral("12345"), font, BUTTON.size() * 2,
-                                                        Qt::AlignHCenter, Qt::AlignVCenter, false);
+                                                        Qt::AlignHCenter, Qt::AlignVCenter);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(SCALE, SCALE);

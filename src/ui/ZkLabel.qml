@@ -45,7 +45,8 @@ T.Label {
             shadow_offset: root.look.shadow_offset
             horizontal_alignment: root.horizontalAlignment
             vertical_alignment: root.verticalAlignment
-            wrap: root.wrapMode !== Text.NoWrap
+            wrap_mode: root.wrapMode
+            elide: root.elide
             text_format: root.textFormat
         }
     }

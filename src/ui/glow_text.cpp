@@ -2,6 +2,7 @@
 
 #include "ui/overflow_painter.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -41,7 +42,8 @@ ZK_GLOW_SETTER(set_shadow_color, const QColor &, _shadow_color, look_changed)
 ZK_GLOW_SETTER(set_shadow_offset, const QPointF &, _shadow_offset, look_changed)
 ZK_GLOW_SETTER(set_horizontal_alignment, int, _horizontal_alignment, layout_changed)
 ZK_GLOW_SETTER(set_vertical_alignment, int, _vertical_alignment, layout_changed)
-ZK_GLOW_SETTER(set_wrap, bool, _wrap, layout_changed)
+ZK_GLOW_SETTER(set_wrap_mode, int, _wrap_mode, layout_changed)
+ZK_GLOW_SETTER(set_elide, int, _elide, layout_changed)
 ZK_GLOW_SETTER(set_text_format, int, _text_format, layout_changed)
 
 #undef ZK_GLOW_SETTER
@@ -54,14 +56,19 @@ void GlowText::refresh()
 }
 
 QPainterPath GlowText::text_path(const QString &text, const QFont &font, const QSizeF &box, int horizontal_alignment,
-                                 int vertical_alignment, bool wrap)
+                                 int vertical_alignment, int wrap_mode, int elide)
 {
     QPainterPath path;
     if (text.isEmpty())
         return path;
-    QTextLayout layout(text, font);
+    const bool wrap = wrap_mode != QTextOption::NoWrap;
+    // Only a single unwrapped line is cut short here, the common case of an eliding label.
+    const QString laid_out = !wrap && elide != Qt::ElideNone
+                                 ? QFontMetricsF(font).elidedText(text, Qt::TextElideMode(elide), box.width())
+                                 : text;
+    QTextLayout layout(laid_out, font);
     QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(QTextOption::WrapMode(wrap_mode));
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
 
@@ -115,7 +122,8 @@ QString GlowText::shown_text(const QString &text, int format)
 void GlowText::paint_glow(QPainter &painter)
 {
     const QPainterPath glyphs =
-        text_path(shown_text(_text, _text_format), _font, size(), _horizontal_alignment, _vertical_alignment, _wrap);
+        text_path(shown_text(_text, _text_format), _font, size(), _horizontal_alignment, _vertical_alignment, _wrap_mode,
+                  _elide);
     if (glyphs.isEmpty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QQuickItem>
+#include <QTextOption>
 #include <QtQml/qqmlregistration.h>
 
 class QPainter;
@@ -27,7 +28,9 @@ class GlowText : public QQuickItem
     Q_PROPERTY(QPointF shadow_offset READ shadow_offset WRITE set_shadow_offset NOTIFY look_changed)
     Q_PROPERTY(int horizontal_alignment READ horizontal_alignment WRITE set_horizontal_alignment NOTIFY layout_changed)
     Q_PROPERTY(int vertical_alignment READ vertical_alignment WRITE set_vertical_alignment NOTIFY layout_changed)
-    Q_PROPERTY(bool wrap READ wrap WRITE set_wrap NOTIFY layout_changed)
+    // A label's Text.WrapMode and Text.TextElideMode.
+    Q_PROPERTY(int wrap_mode READ wrap_mode WRITE set_wrap_mode NOTIFY layout_changed)
+    Q_PROPERTY(int elide READ elide WRITE set_elide NOTIFY layout_changed)
     // A label's Text.TextFormat; marked-up text glows along its plain characters.
     Q_PROPERTY(int text_format READ text_format WRITE set_text_format NOTIFY layout_changed)
 
@@ -50,8 +53,10 @@ public:
     void set_horizontal_alignment(int alignment);
     int vertical_alignment() const { return _vertical_alignment; }
     void set_vertical_alignment(int alignment);
-    bool wrap() const { return _wrap; }
-    void set_wrap(bool wrap);
+    int wrap_mode() const { return _wrap_mode; }
+    void set_wrap_mode(int mode);
+    int elide() const { return _elide; }
+    void set_elide(int mode);
     int text_format() const { return _text_format; }
     void set_text_format(int format);
 
@@ -60,7 +65,8 @@ public:
 
     // The glyph outlines of `text` laid out in `box` as a label would place them.
     static QPainterPath text_path(const QString &text, const QFont &font, const QSizeF &box, int horizontal_alignment,
-                                  int vertical_alignment, bool wrap);
+                                  int vertical_alignment, int wrap_mode = QTextOption::NoWrap,
+                                  int elide = Qt::ElideNone);
 
 signals:
     void text_changed();
@@ -80,7 +86,8 @@ private:
     QPointF _shadow_offset;
     int _horizontal_alignment = Qt::AlignLeft;
     int _vertical_alignment = Qt::AlignTop;
-    bool _wrap = false;
+    int _wrap_mode = QTextOption::NoWrap;
+    int _elide = Qt::ElideNone;
     int _text_format = 2; // Text.AutoText
     OverflowPainter *_painter = nullptr;
 };

@@ -312,9 +312,9 @@ private slots:
         const QFont font = label->property("font").value<QFont>();
         const QRectF glyphs = zk::GlowText::text_path(QStringLiteral("1234"), font, glow->size(),
                                                       glow->property("horizontal_alignment").toInt(),
-                                                      glow->property("vertical_alignment").toInt(), false)
+                                                      glow->property("vertical_alignment").toInt())
                                   .boundingRect();
-        // The label places the same text: its painted width and the glyph ink agree within side bearings.
+        // Where the label places its text box.
         const qreal painted_width = label->property("contentWidth").toReal();
         const qreal painted_height = label->property("contentHeight").toReal();
         qreal left = 0, top = 0;
@@ -328,12 +328,27 @@ private slots:
             top = glow->height() - painted_height;
         // Ink starts a side bearing into the text's box, wherever the box is placed.
         const QRectF at_origin = zk::GlowText::text_path(QStringLiteral("1234"), font, glow->size(),
-                                                         Qt::AlignLeft, Qt::AlignTop, false)
+                                                         Qt::AlignLeft, Qt::AlignTop)
                                      .boundingRect();
         QVERIFY2(qAbs(glyphs.left() - left - at_origin.left()) <= 1,
                  qPrintable(QStringLiteral("%1 vs %2").arg(glyphs.left()).arg(left + at_origin.left())));
         QVERIFY2(qAbs(glyphs.top() - top - at_origin.top()) <= 1,
                  qPrintable(QStringLiteral("%1 vs %2").arg(glyphs.top()).arg(top + at_origin.top())));
+    }
+
+    void glow_of_an_eliding_label_stays_in_the_label()
+    {
+        QFont font;
+        font.setPixelSize(40);
+        const QString text = QStringLiteral("Zorp Kix! Zorp Kix! Zorp Kix!");
+        const QSizeF box(200, 60);
+        const auto right_of = [&](int elide) {
+            return zk::GlowText::text_path(text, font, box, Qt::AlignLeft, Qt::AlignTop, QTextOption::NoWrap, elide)
+                .boundingRect()
+                .right();
+        };
+        QVERIFY(right_of(Qt::ElideNone) > box.width());
+        QVERIFY(right_of(Qt::ElideRight) <= box.width());
     }
 
     void text_field_edge_turns_cyan_with_focus()
