@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QPointer>
+
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 // A screen that records every call the root makes on it.
@@ -39,11 +41,17 @@ public:
         return back_answer;
     }
     void entered_tree() override { parent_at_entry = parentItem(); }
-    void touch_pressed(const zk::TouchPoint &point) override { presses.append(point); }
+    void touch_pressed(const zk::TouchPoint &point) override
+    {
+        if (on_press)
+            on_press();
+        presses.append(point); // touches this screen after the request it made
+    }
     void touch_released(const zk::TouchPoint &point) override { releases.append(point); }
     void app_paused() override { ++pauses; }
 
     bool back_answer = false;
+    std::function<void()> on_press;
     QVariantMap setup_params;
     int setup_calls = 0;
     bool in_tree_at_setup = false;

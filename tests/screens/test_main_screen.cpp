@@ -152,6 +152,20 @@ private slots:
         QCOMPARE(ScreenProbe::alive, 1);
     }
 
+    void a_screen_may_request_another_from_its_own_handler()
+    {
+        Shell shell;
+        QPointer<ScreenProbe> home = shell.probe();
+        home->on_press = [&] { shell.app_state.open_stats(); };
+        std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+        QTest::touchEvent(&shell.window, touchscreen.get()).press(0, {10, 10});
+
+        QVERIFY(shell.probe() != home.data());
+        QCOMPARE(shell.app_state.current_screen(), AppState::STATS);
+        flush_deletions();
+        QVERIFY(!home);
+    }
+
     void the_new_screen_fades_in_linearly_over_the_fade_time()
     {
         Shell shell;
