@@ -1,0 +1,344 @@
+#include "screens/play/play_screen.h"
+
+#include "core/game_registry.h"
+#include "core/levels.h"
+#include "core/record.h"
+#include "core/round_result.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <cmath>
+
+namespace zk {
+
+PlayScreen::PlayScreen(QQuickItem *parent)
+    : Screen(parent)
+{
+}
+
+void PlayScreen::setup(const QVariantMap &params)
+{
+    _game_id = record::get_text(params, QStringLiteral("game_id"));
+    _level = int(record::get_int(params, QStringLiteral("level"), 0));
+}
+
+void PlayScreen::set_time_source(RoundClock::TimeSource source)
+{
+    _time_source = source ? std::move(source) : RoundClock::TimeSource(&RoundClock::steady_usec);
+}
+
+void PlayScreen::set_app_state(AppState *service)
+{
+    if (_app_state == service)
+        return;
+    _app_state = service;
+    emit services_changed();
+}
+
+void PlayScreen::set_save_manager(SaveManager *service)
+{
+    if (_save_manager == service)
+        return;
+    _save_manager = service;
+    emit services_changed();
+}
+
+void PlayScreen::set_ads(Ads *service)
+{
+    if (_ads == service)
+        return;
+    _ads = service;
+    emit services_changed();
+}
+
+void PlayScreen::set_play_games(PlayGames *service)
+{
+    if (_play_games == service)
+        return;
+    _play_games = service;
+    emit services_changed();
+}
+
+void PlayScreen::set_feedback(Feedback *service)
+{
+    if (_feedback == service)
+        return;
+    _feedback = service;
+    emit services_changed();
+}
+
+void PlayScreen::set_game_area(QQuickItem *area)
+{
+    if (_game_area == area)
+        return;
+    if (_game_area)
+        disconnect(_game_area, nullptr, this, nullptr);
+    _game_area = area;
+    if (_game_area) {
+        connect(_game_area, &QQuickItem::widthChanged, this, &PlayScreen::fit_board);
+        connect(_game_area, &QQuickItem::heightChanged, this, &PlayScreen::fit_board);
+    }
+    fit_board();
+    emit game_area_changed();
+}
+
+void PlayScreen::entered_tree()
+{
+    if (_entered)
+        return;
+    _entered = true;
+
+    const QVariantMap game = GameRegistry::get_game(_game_id);
+    const QString title = record::get_text(game, QStringLiteral("title"));
+    _title = _level == 0 ? title : QString::asprintf("%s \u00B7 Level %d", qUtf8Printable(title), _level);
+    emit title_changed();
+    _uses_count_in = record::get_bool(game, QStringLiteral("countdown"), true);
+
+    build_board(game);
+    begin_count_in();
+}
+
+void PlayScreen::build_board(const QVariantMap &game)
+{
+    const QString scene = record::get_text(game, QStringLiteral("scene"));
+    QQmlEngine *engine = qmlEngine(this);
+    if (scene.isEmpty() || !engine || !_game_area)
+        return;
+    QQmlComponent component(engine, QUrl(scene), QQmlComponent::PreferSynchronous);
+    QQmlContext *context = qmlContext(this) ? qmlContext(this) : engine->rootContext();
+    QObject *object = component.isReady() ? component.beginCreate(context) : nullptr;
+    auto *board = qobject_cast<GameBoard *>(object);
+    if (!board) {
+        for (const QQmlError &error : component.errors())
+            qCritical().noquote() << error.toString();
+        delete object;
+        return;
+    }
+    board->configure(Levels::config(_game_id, _level));
+    connect(board, &GameBoard::finished, this, &PlayScreen::on_board_finished);
+    component.completeCreate();
+
+    _board = board;
+    board->setParent(this);
+    // Rearmost child: the big label and the pause overlay stay in front of it.
+    const QList<QQuickItem *> children = _game_area->childItems();
+    board->setParentItem(_game_area);
+    if (!children.isEmpty())
+        board->stackBefore(children.first());
+    fit_board();
+}
+
+void PlayScreen::fit_board()
+{
+    if (_board && _game_area)
+        _board->setSize(_game_area->size());
+}
+
+void PlayScreen::begin_count_in()
+{
+    if (!_uses_count_in) {
+        show_big(QString(), false, 1.0);
+        start_or_resume_board();
+        return;
+    }
+    set_state(COUNTDOWN);
+    _count_left = COUNTDOWN_SECONDS;
+    _fade_time = -1.0;
+    show_big(QStringLiteral("3"), true, 1.0);
+    play(QStringLiteral("countdown"));
+}
+
+void PlayScreen::process(double delta)
+{
+    if (!_frames_wanted || _state == PAUSED)
+        return;
+    delta = std::max(0.0, delta);
+
+    // The fade belongs to the frames after GO, so it is advanced before this frame can start one.
+    if (_fade_time >= 0.0) {
+        _fade_time += delta;
+        if (_fade_time >= GO_HOLD_SECONDS + GO_FADE_SECONDS - TIME_EPSILON) {
+            _fade_time = -1.0;
+            show_big(_big_text, false, 0.0);
+        } else if (_fade_time > GO_HOLD_SECONDS) {
+            show_big(_big_text, true, 1.0 - (_fade_time - GO_HOLD_SECONDS) / GO_FADE_SECONDS);
+        }
+    }
+
+    if (_state == COUNTDOWN) {
+        _count_left -= delta;
+        if (_count_left > TIME_EPSILON) {
+            const QString wanted = QString::number(int(std::ceil(_count_left - TIME_EPSILON)));
+            if (wanted != _big_text) {
+                show_big(wanted, true, 1.0);
+                play(QStringLiteral("countdown"));
+            }
+        } else {
+            go();
+        }
+    } else if (_state == ENDING) {
+        _end_left -= delta;
+        if (_end_left <= TIME_EPSILON) {
+            _frames_wanted = false;
+            emit state_changed();
+            if (_app_state)
+                _app_state->open_results(_game_id, _result);
+            return;
+        }
+    }
+
+    if (_board)
+        _board->process(delta);
+}
+
+void PlayScreen::go()
+{
+    start_or_resume_board();
+    play(QStringLiteral("go"));
+    show_big(QStringLiteral("GO!"), true, 1.0);
+    _fade_time = 0.0;
+}
+
+void PlayScreen::start_or_resume_board()
+{
+    set_state(RUNNING);
+    if (!_board)
+        return;
+    if (_started) {
+        _board->resume();
+    } else {
+        _started = true;
+        _board->start();
+    }
+}
+
+void PlayScreen::pause()
+{
+    if (_state == RUNNING && _board)
+        _board->pause();
+    if (_state != COUNTDOWN && _state != RUNNING)
+        return;
+    set_state(PAUSED);
+    _fade_time = -1.0;
+    show_big(_big_text, false, _big_opacity);
+}
+
+void PlayScreen::resume()
+{
+    if (_state != PAUSED)
+        return;
+    begin_count_in();
+}
+
+void PlayScreen::restart()
+{
+    if (_app_state)
+        _app_state->play(_game_id, _level);
+}
+
+void PlayScreen::open_levels()
+{
+    if (_app_state)
+        _app_state->open_levels(_game_id);
+}
+
+void PlayScreen::go_home()
+{
+    if (_app_state)
+        _app_state->go_home();
+}
+
+bool PlayScreen::handle_back()
+{
+    if (_state == COUNTDOWN || _state == RUNNING)
+        pause();
+    else if (_state == PAUSED)
+        resume();
+    return true;
+}
+
+void PlayScreen::app_paused()
+{
+    if (_state == COUNTDOWN || _state == RUNNING)
+        pause();
+}
+
+void PlayScreen::touch_pressed(const TouchPoint &point)
+{
+    if (_board)
+        _board->touch_pressed(point.finger, point.scene_position, stamp(point.timestamp_usec));
+}
+
+void PlayScreen::touch_released(const TouchPoint &point)
+{
+    if (_board)
+        _board->touch_released(point.finger, point.scene_position, stamp(point.timestamp_usec));
+}
+
+qint64 PlayScreen::stamp(qint64 event_usec)
+{
+    return _time_source() - _event_age.age_usec(event_usec);
+}
+
+void PlayScreen::on_board_finished(const QVariantMap &board_record)
+{
+    if (_state == ENDING)
+        return;
+    using namespace round_key;
+
+    QVariantMap result = board_record;
+    record::add_missing(result, {{LEVEL, _level}});
+    if (_ads)
+        _ads->record_round();
+    if (_level == 0) {
+        if (_save_manager)
+            record::add_missing(result, _save_manager->record_result(_game_id, board_record));
+    } else {
+        const qint64 score = record::get_int(board_record, SCORE, 0);
+        const int stars = Levels::stars_for(_game_id, _level, score);
+        record::add_missing(result, {{STARS, stars},
+                                     {STAR_HINT, Levels::next_star_hint(_game_id, _level, score)}});
+        if (_save_manager)
+            record::add_missing(result, _save_manager->record_level_result(_game_id, _level, stars));
+    }
+    if (_save_manager)
+        record::add_missing(result, _save_manager->record_profile_round(_game_id, result));
+    if (_play_games)
+        _play_games->submit_round(_game_id, result);
+    _result = result;
+
+    _end_left = END_HOLD_SECONDS;
+    set_state(ENDING);
+    play(record::get_text(board_record, END_SOUND, DEFAULT_END_SOUND));
+    const QString message = record::get_text(board_record, END_MESSAGE, DEFAULT_END_MESSAGE);
+    _fade_time = -1.0;
+    show_big(message, !message.isEmpty(), 1.0);
+}
+
+void PlayScreen::set_state(State state)
+{
+    if (_state == state)
+        return;
+    _state = state;
+    emit state_changed();
+}
+
+void PlayScreen::show_big(const QString &text, bool visible, double opacity)
+{
+    if (text == _big_text && visible == _big_visible && opacity == _big_opacity)
+        return;
+    _big_text = text;
+    _big_visible = visible;
+    _big_opacity = opacity;
+    emit big_label_changed();
+}
+
+void PlayScreen::play(const QString &event)
+{
+    if (_feedback)
+        _feedback->play(event);
+}
+
+} // namespace zk

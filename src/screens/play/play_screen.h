@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/round_clock.h"
+#include "games/game_board.h"
+#include "screens/play/event_age.h"
+#include "screens/screen.h"
+#include "services/ads.h"
+#include "services/app_state.h"
+#include "services/feedback.h"
+#include "services/play_games.h"
+#include "services/save_manager.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace zk {
+
+// Runs one round of one game: builds the game's board, counts the round in, lets the player
+// pause, records the round with every service that keeps it, holds the end and hands the merged
+// record to the results screen. Time comes only from per-frame steps (process) and the injected
+// round clock, so a test plays a round without waiting.
+class PlayScreen : public zk::Screen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The services, bound by the layout to the app's singletons (tests bind their own).
+    Q_PROPERTY(zk::AppState *app_state READ app_state WRITE set_app_state NOTIFY services_changed)
+    Q_PROPERTY(zk::SaveManager *save_manager READ save_manager WRITE set_save_manager NOTIFY services_changed)
+    Q_PROPERTY(zk::Ads *ads READ ads WRITE set_ads NOTIFY services_changed)
+    Q_PROPERTY(zk::PlayGames *play_games READ play_games WRITE set_play_games NOTIFY services_changed)
+    Q_PROPERTY(zk::Feedback *feedback READ feedback WRITE set_feedback NOTIFY services_changed)
+    // The layout's GameArea, which the board fills as its rearmost child.
+    Q_PROPERTY(QQuickItem *game_area READ game_area WRITE set_game_area NOTIFY game_area_changed)
+    Q_PROPERTY(QString title READ title NOTIFY title_changed)
+    Q_PROPERTY(State state READ state NOTIFY state_changed)
+    // BigLabel: the count-in digit, "GO!" as it fades, or the end message.
+    Q_PROPERTY(QString big_text READ big_text NOTIFY big_label_changed)
+    Q_PROPERTY(bool big_visible READ big_visible NOTIFY big_label_changed)
+    Q_PROPERTY(double big_opacity READ big_opacity NOTIFY big_label_changed)
+    Q_PROPERTY(bool overlay_visible READ overlay_visible NOTIFY state_changed)
+    Q_PROPERTY(bool pause_enabled READ pause_enabled NOTIFY state_changed)
+    // Whether the frame clock should run: never while paused, never after the results request.
+    Q_PROPERTY(bool needs_frames READ needs_frames NOTIFY state_changed)
+
+public:
+    enum State { COUNTDOWN, RUNNING, PAUSED, ENDING };
+    Q_ENUM(State)
+
+    static constexpr double COUNTDOWN_SECONDS = 3.0;
+    static constexpr double END_HOLD_SECONDS = 0.9;
+    // "GO!" stays for a moment, then fades out.
+    static constexpr double GO_HOLD_SECONDS = 0.15;
+    static constexpr double GO_FADE_SECONDS = 0.45;
+    // Frame times are sums of many small reals; a microsecond left is none left.
+    static constexpr double TIME_EPSILON = 1e-6;
+
+    explicit PlayScreen(QQuickItem *parent = nullptr);
+
+    void setup(const QVariantMap &params) override;
+    bool handle_back() override;
+    void entered_tree() override;
+    void touch_pressed(const zk::TouchPoint &point) override;
+    void touch_released(const zk::TouchPoint &point) override;
+    void app_paused() override;
+
+    // One frame with its elapsed seconds.
+    Q_INVOKABLE void process(double delta);
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void resume();
+    Q_INVOKABLE void restart();
+    Q_INVOKABLE void open_levels();
+    Q_INVOKABLE void go_home();
+
+    GameBoard *get_game() const { return _board; }
+    const QString &game_id() const { return _game_id; }
+    int level() const { return _level; }
+    bool is_started() const { return _started; }
+    double count_in_left() const { return _count_left; }
+    const QVariantMap &result() const { return _result; }
+
+    // The clock the rounds run on; touches are stamped on it. The boards' own default is the
+    // same steady clock, so only a test that replaces one replaces both.
+    void set_time_source(RoundClock::TimeSource source);
+    // The clock that input events are measured against when their age is worked out.
+    void set_event_age(EventAge age) { _event_age = std::move(age); }
+
+    AppState *app_state() const { return _app_state; }
+    void set_app_state(AppState *service);
+    SaveManager *save_manager() const { return _save_manager; }
+    void set_save_manager(SaveManager *service);
+    Ads *ads() const { return _ads; }
+    void set_ads(Ads *service);
+    PlayGames *play_games() const { return _play_games; }
+    void set_play_games(PlayGames *service);
+    Feedback *feedback() const { return _feedback; }
+    void set_feedback(Feedback *service);
+    QQuickItem *game_area() const { return _game_area; }
+    void set_game_area(QQuickItem *area);
+
+    QString title() const { return _title; }
+    State state() const { return _state; }
+    QString big_text() const { return _big_text; }
+    bool big_visible() const { return _big_visible; }
+    double big_opacity() const { return _big_opacity; }
+    bool overlay_visible() const { return _state == PAUSED; }
+    bool pause_enabled() const { return _state != ENDING; }
+    bool needs_frames() const { return _frames_wanted && _state != PAUSED; }
+
+signals:
+    void services_changed();
+    void game_area_changed();
+    void title_changed();
+    void state_changed();
+    void big_label_changed();
+
+private:
+    void build_board(const QVariantMap &game);
+    void fit_board();
+    void begin_count_in();
+    void go();
+    void start_or_resume_board();
+    void on_board_finished(const QVariantMap &board_record);
+    void set_state(State state);
+    void show_big(const QString &text, bool visible, double opacity);
+    void play(const QString &event);
+    qint64 stamp(qint64 event_usec);
+
+    QPointer<AppState> _app_state;
+    QPointer<SaveManager> _save_manager;
+    QPointer<Ads> _ads;
+    QPointer<PlayGames> _play_games;
+    QPointer<Feedback> _feedback;
+    QPointer<QQuickItem> _game_area;
+    QPointer<GameBoard> _board;
+
+    RoundClock::TimeSource _time_source{&RoundClock::steady_usec};
+    EventAge _event_age;
+
+    QString _game_id;
+    int _level = 0;
+    bool _uses_count_in = true;
+    bool _entered = false;
+    bool _started = false;
+    bool _frames_wanted = true;
+    State _state = COUNTDOWN;
+    double _count_left = COUNTDOWN_SECONDS;
+    double _end_left = END_HOLD_SECONDS;
+    // Seconds since GO while "GO!" is on its way out; negative when no fade is under way.
+    double _fade_time = -1.0;
+    QString _title;
+    QString _big_text;
+    bool _big_visible = false;
+    double _big_opacity = 1.0;
+    QVariantMap _result;
+};
+
+} // namespace zk

@@ -1,0 +1,4 @@
+zk_add_test(NAME play_screen
+  SOURCES test_play_screen.cpp ../support/quick_fixture.h ../support/round_services.h
+    ../support/sound_log.h ../support/step_driver.h
+  LIBS zk_screens zk_screensplugin zk_gamesplugin zk_uiplugin zk_servicesplugin)

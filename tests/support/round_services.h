@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/posix_file_system.h"
+#include "platform/absent_ad_sdk.h"
+#include "platform/absent_games_sdk.h"
+#include "services/ads.h"
+#include "services/app_state.h"
+#include "services/play_games.h"
+#include "services/save_manager.h"
+#include "sound_log.h"
+
+#include "../services/manual_scheduler.h"
+
+#include <QTemporaryDir>
+
+// The services a round talks to, real ones over a temporary save directory and absent phone
+// services, registered as the QML singletons the layouts bind to.
+struct RoundServices
+{
+    RoundServices()
+    {
+        zk::SaveManagerQml::instance = &save;
+        zk::AppStateQml::instance = &app_state;
+        zk::AdsQml::instance = &ads;
+        zk::PlayGamesQml::instance = &play_games;
+        zk::FeedbackQml::instance = &sounds.feedback;
+    }
+
+    ~RoundServices()
+    {
+        zk::SaveManagerQml::instance = nullptr;
+        zk::AppStateQml::instance = nullptr;
+        zk::AdsQml::instance = nullptr;
+        zk::PlayGamesQml::instance = nullptr;
+        zk::FeedbackQml::instance = nullptr;
+    }
+
+    QTemporaryDir dir;
+    zk::PosixFileSystem files;
+    zk::SaveManager save{dir.path(), [] { return qint64(1'800'000'000); }, files};
+    zk::AppState app_state{[this](const QString &game, int level) { return save.is_level_unlocked(game, level); }};
+    zk::AbsentAdSdk ad_sdk;
+    ManualScheduler scheduler;
+    zk::Ads ads{ad_sdk, save, [] { return qint64(0); }, scheduler};
+    zk::AbsentGamesSdk games_sdk;
+    zk::PlayGames play_games{games_sdk, save};
+    LoggedFeedback sounds;
+};
