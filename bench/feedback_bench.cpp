@@ -1,11 +1,16 @@
-// Start-up synthesis of the feedback clips and the cost of one play, next to an empty call and
+// Start-up synthesis of the feedback clips and the cost of one play (settings read from a real
+// save store), next to an empty call and
 // a bare OpenAL play of one source measured in the same run; also counts the heap allocations
 // of a play and prints the output latency that OpenAL reports for the configured device.
+#include "core/posix_file_system.h"
 #include "platform/absent_device.h"
 #include "services/feedback.h"
 #include "services/openal_output.h"
+#include "services/save_manager.h"
 
 #include <AL/al.h>
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -56,10 +61,15 @@ OpenAlOutput &shared_output()
     return output;
 }
 
+// The settings come from a real save store, as in the app.
 Feedback &shared_feedback()
 {
+    static QTemporaryDir dir;
+    static PosixFileSystem files;
+    static SaveManager store(dir.path(), [] { return qint64(1'700'000'000); }, files);
     static AbsentDevice device;
-    static Feedback feedback(&all_on, device, shared_output());
+    static Feedback feedback([](const QString &key) { return store.get_value(key).toBool(); },
+                             device, shared_output());
     return feedback;
 }
 
@@ -186,7 +196,7 @@ int main(int argc, char **argv)
     const double base = reporter.ns.count("BM_EmptyCall") ? reporter.ns["BM_EmptyCall"] : 0.0;
     for (const auto &[name, value] : reporter.ns)
         std::printf("%-26s %12.1f %12.1f\n", name.c_str(), value, base > 0 ? value / base : 0.0);
-    std::printf("allocations per play (OpenAL output): %ld\n", allocations_per_play());
+    std::printf("allocations per play (save store settings, OpenAL output): %ld\n", allocations_per_play());
     const qint64 latency = output.latency_nsec();
     if (latency >= 0)
         std::printf("output latency reported by OpenAL: %.2f ms\n", latency / 1e6);
