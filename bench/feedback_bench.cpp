@@ -1,7 +1,7 @@
 // Start-up synthesis of the feedback clips and the cost of one play (settings read from a real
-// save store), next to an empty call and
-// a bare OpenAL play of one source measured in the same run; also counts the heap allocations
-// of a play and prints the output latency that OpenAL reports for the configured device.
+// save store), next to an empty call and a bare OpenAL play of one source measured in the same
+// run; also counts the heap allocations of a play and prints the output latency that OpenAL
+// reports for the configured device.
 #include "core/posix_file_system.h"
 #include "platform/absent_device.h"
 #include "services/feedback.h"
