@@ -55,7 +55,7 @@ int Synth::sample_count(double seconds)
 {
     if (!(seconds > 0.0))
         return 0;
-    return int(seconds * MIX_RATE);
+    return int(std::min(seconds, MAX_NOTE_SECONDS) * MIX_RATE);
 }
 
 double Synth::wave(const QString &kind, double phase)

@@ -36,6 +36,8 @@ public:
     static constexpr int MIX_RATE = 44100;
     static constexpr double VOLUME = 0.3;
     static constexpr unsigned NOISE_SEED = 1234;
+    // Longer notes are cut here: no feedback sound lasts this long, and the count stays an int.
+    static constexpr double MAX_NOTE_SECONDS = 60.0;
 
     static Clip synthesize(const QList<Note> &notes);
     // The shape of a periodic wave kind at phase p in [0, 1); unknown kinds (and noise) are a sine.

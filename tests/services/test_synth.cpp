@@ -156,6 +156,26 @@ private slots:
         QVERIFY(changes > pairs * 9 / 10);
     }
 
+    void odd_durations_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("samples");
+
+        QTest::newRow("zero") << 0.0 << 0;
+        QTest::newRow("negative") << -1.0 << 0;
+        QTest::newRow("not a number") << std::nan("") << 0;
+        QTest::newRow("beyond an int of samples") << 1e12 << int(Synth::MAX_NOTE_SECONDS * Synth::MIX_RATE);
+    }
+
+    void odd_durations()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, samples);
+        const Clip clip = Feedback::synthesize({{440, 440, seconds, QStringLiteral("square")},
+                                                {440, 440, 0.01, QStringLiteral("square")}});
+        QCOMPARE(clip.sample_count(), samples + 441);
+    }
+
     void pcm_is_little_endian()
     {
         const Clip clip = Feedback::synthesize({{1000, 1000, 0.01, QStringLiteral("square")}});
