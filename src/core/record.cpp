@@ -5,8 +5,6 @@
 
 namespace zk::record {
 
-namespace {
-
 bool is_number(const QVariant &v)
 {
     switch (v.typeId()) {
@@ -26,14 +24,17 @@ bool is_number(const QVariant &v)
     }
 }
 
-} // namespace
+bool is_real(const QVariant &v)
+{
+    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+}
 
 qint64 get_int(const QVariantMap &record, const QString &key, qint64 fallback)
 {
     const auto it = record.constFind(key);
     if (it == record.cend() || !is_number(*it))
         return fallback;
-    if (it->typeId() == QMetaType::Double || it->typeId() == QMetaType::Float) {
+    if (is_real(*it)) {
         const double d = it->toDouble();
         // Out-of-range conversion from double to integer is undefined; keep the fallback instead.
         if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)

@@ -5,6 +5,7 @@
 #include "core/ini_document.h"
 #include "core/levels.h"
 #include "core/profile.h"
+#include "core/record.h"
 #include "games/reaction_test/reaction_round.h"
 
 #include <QDir>
@@ -23,30 +24,6 @@ const QString REACTION_BEST_KEY = QStringLiteral("reaction_best_ms");
 
 // The code logged for a file that was read but is not a save file.
 constexpr int CORRUPT_FILE_ERROR = EBADMSG;
-
-bool is_number_type(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool is_real_type(const QVariant &value)
-{
-    return value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
-}
 
 qsizetype character_count(const QString &text)
 {
@@ -282,7 +259,7 @@ QVariant SaveManager::_validated(const QString &key, const QVariant &value)
     case Kind::NUMBER:
         break;
     }
-    if (!is_number_type(value) || (is_real_type(value) && !std::isfinite(value.toDouble())))
+    if (!record::is_number(value) || (record::is_real(value) && !std::isfinite(value.toDouble())))
         return default_value(*found);
     qint64 number = _clamped(key, value);
     // A reaction faster than a human can react is a guess, not a best.
@@ -297,7 +274,7 @@ qint64 SaveManager::_clamped(const QString &key, const QVariant &value)
     if (!found || found->kind != Kind::NUMBER)
         return 0;
     qint64 number = 0;
-    if (is_real_type(value)) {
+    if (record::is_real(value)) {
         const double real = value.toDouble();
         // Converting a value outside 64 bits (or NaN) to an integer is undefined, so hold it first.
         constexpr double limit = 9.2e18;
@@ -307,7 +284,7 @@ qint64 SaveManager::_clamped(const QString &key, const QVariant &value)
             number = qint64(std::trunc(qBound(-limit, real, limit)));
     } else if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong) {
         number = qint64(qMin<qulonglong>(value.toULongLong(), qulonglong(std::numeric_limits<qint64>::max())));
-    } else if (is_number_type(value)) {
+    } else if (record::is_number(value)) {
         number = value.toLongLong();
     }
     return qBound(found->low, number, found->high);
