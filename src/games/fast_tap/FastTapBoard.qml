@@ -32,8 +32,8 @@ FastTapBoard {
                 ZkLabel {
                     objectName: "TimeValue"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "ScoreLabel"
-                    color: UiTokens.cyan
+                    variation: "AccentLabel"
+                    font.pixelSize: UiTokens.font_score
                     text: root.time_text
                 }
             }

@@ -71,12 +71,16 @@ PlayScreen {
         anchors.leftMargin: 40
         anchors.rightMargin: 40
         anchors.bottomMargin: 56
+        // The board steps back while the count-in digits are up.
+        opacity: root.state === PlayScreen.COUNTDOWN ? 0.3 : 1.0
     }
 
     ZkLabel {
         objectName: "BigLabel"
         anchors.centerIn: area
         variation: "BigLabel"
+        // The count-in digits and GO! stand out larger than the end message.
+        font.pixelSize: root.big_text.length <= 3 ? 2 * UiTokens.font_big : UiTokens.font_big
         text: root.big_text
         visible: root.big_visible
         opacity: root.big_opacity
