@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-test/, runs every test headless, lints every QML file, and fails on any failure.
+# build-test/, runs every test headless, lints every QML file, fuzzes the save-file reader for a
+# short while, and fails on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -15,10 +16,27 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # No sound card on CI: OpenAL opens its silent device.
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 
-status=0
-ctest --test-dir build-test --output-on-failure --parallel "$(nproc)" || status=1
+failed_steps=()
+ctest --test-dir build-test --output-on-failure --parallel "$(nproc)" | tee build-test/ctest.log \
+  || failed_steps+=("ctest")
+tools/lint-qml.sh build-test || failed_steps+=("qmllint")
+if [ -x tools/fuzz.sh ]; then
+  # The fuzzer is chatty; its log is shown only when it finds something.
+  if tools/fuzz.sh >build-test/fuzz.log 2>&1; then
+    echo "fuzz: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-test/fuzz.log | tail -1), no crash"
+  else
+    tail -n 60 build-test/fuzz.log
+    failed_steps+=("fuzz")
+  fi
+fi
 
-tools/lint-qml.sh build-test || status=1
-if [ -x tools/fuzz.sh ]; then tools/fuzz.sh || status=1; fi
-
-exit $status
+summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' build-test/ctest.log | tail -1 || true)
+total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+failed=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$summary")
+if [ ${#failed_steps[@]} -ne 0 ]; then
+  echo "test.sh: failed steps: ${failed_steps[*]}"
+fi
+if [ -n "$summary" ]; then
+  echo "tests: $((total - failed)) passed, $failed failed"
+fi
+[ ${#failed_steps[@]} -eq 0 ]
