@@ -7,7 +7,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZK_BUILD_TESTS=OFF >/d
 cmake --build build --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 for b in build/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" "$@"
 done
