@@ -22,8 +22,11 @@ quint64 RandomSource::below(quint64 range)
 
 qint64 RandomSource::uniform_int(qint64 lo, qint64 hi)
 {
-    if (hi < lo)
-        return lo + (hi - lo) / 2;
+    if (hi < lo) {
+        // In unsigned steps: the distance of the widest reversed range does not fit a qint64.
+        const quint64 distance = quint64(lo) - quint64(hi);
+        return qint64(quint64(lo) - distance / 2);
+    }
     const quint64 span = quint64(hi) - quint64(lo);
     if (span == ~quint64(0))
         return qint64(_engine());

@@ -52,6 +52,9 @@ private slots:
             QVERIFY(rng.uniform_int(max - 1, max) >= max - 1);
         }
         QVERIFY(negative && positive);
+        // Reversed, the widest range is empty: its midpoint, without overflow on the way.
+        QCOMPARE(rng.uniform_int(max, min), qint64(0));
+        QCOMPARE(rng.uniform_int(max - 1, min), qint64(-1));
     }
 
     // A field too small for its margins gives an empty range; drawing from it is undefined.
