@@ -41,6 +41,9 @@ qint64 get_int(const QVariantMap &record, const QString &key, qint64 fallback)
             return fallback;
         return static_cast<qint64>(d);
     }
+    // An unsigned value above the signed range would wrap to a negative number.
+    if (it->typeId() == QMetaType::ULongLong || it->typeId() == QMetaType::ULong)
+        return static_cast<qint64>(qMin<qulonglong>(it->toULongLong(), std::numeric_limits<qint64>::max()));
     return it->toLongLong();
 }
 
@@ -71,7 +74,9 @@ QString get_text(const QVariantMap &record, const QString &key, const QString &f
 QVariantList get_list(const QVariantMap &record, const QString &key)
 {
     const auto it = record.constFind(key);
-    if (it == record.cend() || !it->canConvert<QVariantList>() || it->typeId() == QMetaType::QString)
+    // Texts and byte arrays convert to lists of their characters, which no record means.
+    if (it == record.cend() || !it->canConvert<QVariantList>() || it->typeId() == QMetaType::QString
+        || it->typeId() == QMetaType::QByteArray)
         return {};
     return it->toList();
 }
