@@ -175,6 +175,9 @@ QStringList SaveManager::record_share()
 QStringList SaveManager::_award_badges(const QVariantMap &round_info)
 {
     QStringList earned = badges();
+    // A hand-edited list may repeat ids; kept, they could push the text past its length cap,
+    // where validation would drop every badge.
+    earned.removeDuplicates();
     QStringList fresh;
     for (const QString &id : Profile::qualifying_badges(profile_stats(), round_info)) {
         if (!earned.contains(id)) {
@@ -182,7 +185,7 @@ QStringList SaveManager::_award_badges(const QVariantMap &round_info)
             fresh << id;
         }
     }
-    // Rewriting also drops empty pieces a stored text may hold.
+    // Rewriting also drops the empty pieces and repeats a stored text may hold.
     const QString joined = earned.join(QLatin1Char(','));
     if (joined != record::get_text(_data, BADGES))
         _set_field(BADGES, joined);

@@ -360,6 +360,18 @@ private slots:
         QCOMPARE(on_disk().value("badges").toString(), QString("first_round,rounds_10,first_star,three_stars,sharer"));
     }
 
+    // A list that repeats an id up to its length cap must not lose every badge when one is added.
+    void a_repeated_stored_list_keeps_its_badges()
+    {
+        QStringList repeated;
+        for (int i = 0; i < 33; ++i)
+            repeated << "first_round";
+        given({{"games_played", 1}, {"badges", repeated.join(',')}});
+        QCOMPARE(store().get_value("badges").toString().size(), 395);
+        QCOMPARE(store().record_share(), QStringList{"sharer"});
+        QCOMPARE(on_disk().value("badges").toString(), QString("first_round,sharer"));
+    }
+
     void write_failure_still_answers()
     {
         given({{"fast_tap_best", 10}});
