@@ -154,10 +154,14 @@ int PosixFileSystem::copy(const QString &from, const QString &to)
     if (in < 0)
         return errno;
     struct stat st;
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (::fstat(in, &st) != 0) {
+        const int error = errno;
         ::close(in);
         return error;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(in);
+        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     }
     int out = -1;
     int error = open_write(to, out);
