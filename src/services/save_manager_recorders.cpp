@@ -117,7 +117,9 @@ QVariantMap SaveManager::record_level_result(const QString &game, int level, int
 
 void SaveManager::unlock_next_level(const QString &game, int level)
 {
-    if (level < 1 || level >= Levels::COUNT || is_level_unlocked(game, level + 1))
+    // An id that names no game has no ladder to open.
+    if (!field(game + QStringLiteral("_unlocked")) || level < 1 || level >= Levels::COUNT
+        || is_level_unlocked(game, level + 1))
         return;
     // The expert door opens with stars only, never with an ad.
     if (Levels::is_expert(level + 1) && !expert_open(game))

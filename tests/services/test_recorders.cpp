@@ -248,28 +248,31 @@ private slots:
     void unlock_next_level_data()
     {
         QTest::addColumn<QVariantMap>("before");
+        QTest::addColumn<QString>("game");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("unlocked");
         QTest::newRow("opens a locked next level") << QVariantMap{{"fast_tap_stars", "11"}, {"fast_tap_unlocked", 3}}
-                                                   << 3 << 4;
+                                                   << "fast_tap" << 3 << 4;
         QTest::newRow("not through a closed expert door")
-            << QVariantMap{{"fast_tap_stars", "111111111"}, {"fast_tap_unlocked", 10}} << 10 << 0;
-        QTest::newRow("not past level 20") << QVariantMap{{"fast_tap_unlocked", 20}} << 20 << 0;
-        QTest::newRow("not an open level") << QVariantMap{{"fast_tap_stars", "1"}} << 1 << 0;
-        QTest::newRow("not below level 1") << QVariantMap{} << 0 << 0;
+            << QVariantMap{{"fast_tap_stars", "111111111"}, {"fast_tap_unlocked", 10}} << "fast_tap" << 10 << 0;
+        QTest::newRow("not past level 20") << QVariantMap{{"fast_tap_unlocked", 20}} << "fast_tap" << 20 << 0;
+        QTest::newRow("not an open level") << QVariantMap{{"fast_tap_stars", "1"}} << "fast_tap" << 1 << 0;
+        QTest::newRow("not below level 1") << QVariantMap{} << "fast_tap" << 0 << 0;
+        QTest::newRow("not for an id that names no game") << QVariantMap{} << "stars" << 1 << 0;
     }
 
     // `unlocked` 0: nothing may be written or announced.
     void unlock_next_level()
     {
         QFETCH(QVariantMap, before);
+        QFETCH(QString, game);
         QFETCH(int, level);
         QFETCH(int, unlocked);
         given(before);
         const int writes_before = writes();
         QSignalSpy changed(&store(), &SaveManager::changed);
 
-        store().unlock_next_level("fast_tap", level);
+        store().unlock_next_level(game, level);
 
         QCOMPARE(changed.count(), unlocked ? 1 : 0);
         QCOMPARE(writes() - writes_before, unlocked ? 1 : 0);
