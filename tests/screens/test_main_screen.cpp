@@ -312,6 +312,34 @@ private slots:
         QCOMPARE(area->height(), shell.root->height() - margins.top() - margins.bottom());
     }
 
+    void safe_area_follows_the_window_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("safe");
+        QTest::addColumn<QMargins>("margins");
+        QTest::newRow("taller window, taller view")
+            << QSize(1080, 2400) << QRect(0, 87, 1080, 2313) << QMargins(0, 87, 0, 0);
+        // The view keeps its size, but each device pixel is now 0.8 of a view unit.
+        QTest::newRow("same shape, larger window")
+            << QSize(1350, 2400) << QRect(0, 87, 1350, 2313) << QMargins(0, 69, 0, 0);
+    }
+
+    void safe_area_follows_the_window()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QRect, safe);
+        QFETCH(QMargins, margins);
+        Shell shell(PROBES, {1080, 1920}, SimulatedDevice({0, 87, 1080, 1833}, true));
+        QCOMPARE(shell.root->margin_top(), 87);
+
+        shell.device.set_safe_area(safe);
+        shell.window.resize(window);
+        QCoreApplication::processEvents(); // the platform reports the new size
+        QCOMPARE(QMargins(shell.root->margin_left(), shell.root->margin_top(), shell.root->margin_right(),
+                          shell.root->margin_bottom()),
+                 margins);
+    }
+
     void safe_area_is_not_applied_without_sizes()
     {
         QCOMPARE(MainScreen::safe_margins({0, 1920}, {0, 87, 1080, 1833}, {1080, 1920}), std::nullopt);

@@ -234,6 +234,8 @@ void MainScreen::update_layout()
     setScale(s);
     setPosition({0.0, 0.0});
     setSize(window_size / s);
+    // A window that grows in proportion keeps the view's size but changes the pixels per unit.
+    apply_safe_area();
 }
 
 void MainScreen::apply_safe_area()
