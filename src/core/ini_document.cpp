@@ -83,6 +83,45 @@ bool is_number(QByteArrayView text, bool &whole)
     return i == text.size();
 }
 
+// For a real literal too far from 1 for a double: whether it is too large (rather than too small),
+// from the decimal place of its first significant digit plus its exponent. Either may be very long.
+bool is_too_large(QByteArrayView text)
+{
+    constexpr qint64 far = 1'000'000'000;
+    qsizetype i = text.startsWith('-') ? 1 : 0;
+    qint64 place = 0;
+    bool significant = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        significant = significant || text[i] != '0';
+        if (significant)
+            place = qMin(place + 1, far);
+    }
+    if (significant) {
+        --place;
+    } else if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && text[i] == '0'; ++i)
+            place = qMax(place - 1, -far);
+        significant = i < text.size() && text[i] >= '1' && text[i] <= '9';
+        --place;
+    }
+    if (!significant)
+        return false;
+    while (i < text.size() && text[i] != 'e' && text[i] != 'E')
+        ++i;
+    qint64 exponent = 0;
+    if (i < text.size()) {
+        ++i;
+        const bool below = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        for (; i < text.size(); ++i)
+            exponent = qMin(exponent * 10 + (text[i] - '0'), far);
+        if (below)
+            exponent = -exponent;
+    }
+    return place + exponent > 0;
+}
+
 QVariant parse_number(QByteArrayView text)
 {
     bool whole = false;
@@ -106,12 +145,7 @@ QVariant parse_number(QByteArrayView text)
     const auto [end, error] = std::from_chars(first, last, number);
     if (error == std::errc::result_out_of_range) {
         // Too large is an infinity; too small to represent is zero.
-        bool large = false;
-        for (const char *p = first; p < last && *p != 'e' && *p != 'E'; ++p)
-            large = large || (*p >= '1' && *p <= '9');
-        const qsizetype exponent_at = text.indexOf('e') >= 0 ? text.indexOf('e') : text.indexOf('E');
-        large = large && text.at(exponent_at + 1) != '-';
-        const double value = large ? std::numeric_limits<double>::infinity() : 0.0;
+        const double value = is_too_large(text) ? std::numeric_limits<double>::infinity() : 0.0;
         return negative ? -value : value;
     }
     if (error != std::errc() || end != last)

@@ -69,6 +69,13 @@ void TestIniDocument::reads_literals_data()
     QTest::newRow("real with exponent") << QByteArray("-1.5e3") << QVariant(-1500.0);
     QTest::newRow("real too large") << QByteArray("1e999") << QVariant(inf);
     QTest::newRow("real too small") << QByteArray("1e-999") << QVariant(0.0);
+    QTest::newRow("real too small despite a positive exponent")
+        << QByteArray("0." + QByteArray(400, '0') + "1e5") << QVariant(0.0);
+    QTest::newRow("real too large despite a negative exponent")
+        << QByteArray("1" + QByteArray(400, '0') + ".0e-5") << QVariant(inf);
+    QTest::newRow("negative real too large") << QByteArray("-1" + QByteArray(400, '0') + ".0e-5") << QVariant(-inf);
+    QTest::newRow("real too small with a huge negative exponent")
+        << QByteArray("5.0e-" + QByteArray(30, '9')) << QVariant(0.0);
     QTest::newRow("infinity") << QByteArray("-inf") << QVariant(-inf);
     QTest::newRow("nan") << QByteArray("nan") << QVariant(std::numeric_limits<double>::quiet_NaN());
     QTest::newRow("comma decimal") << QByteArray("12,9") << QVariant();
