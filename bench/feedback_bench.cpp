@@ -12,6 +12,8 @@
 
 #include <QTemporaryDir>
 
+#include "empty_call_floor.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -72,18 +74,6 @@ Feedback &shared_feedback()
                              device, shared_output());
     return feedback;
 }
-
-void empty_function() {}
-
-void BM_EmptyCall(benchmark::State &state)
-{
-    void (*fn)() = &empty_function;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(fn);
-        fn();
-    }
-}
-BENCHMARK(BM_EmptyCall);
 
 void BM_SynthesizeNineClips(benchmark::State &state)
 {
@@ -151,20 +141,6 @@ void BM_PlayTapOpenAl(benchmark::State &state)
 }
 BENCHMARK(BM_PlayTapOpenAl);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> ns;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            const double unit = run.time_unit == benchmark::kMillisecond ? 1e6 : 1.0;
-            ns[run.benchmark_name()] = run.GetAdjustedRealTime() * unit;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 long allocations_per_play()
 {
@@ -188,14 +164,11 @@ int main(int argc, char **argv)
     // The app reads alsoft.conf beside its executable; this one is elsewhere, so point at it.
     setenv("ALSOFT_CONF", ZK_ALSOFT_CONF, 0);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     OpenAlOutput &output = shared_output();
-    std::printf("\n%-26s %12s %12s\n", "operation", "ns", "x empty call");
-    const double base = reporter.ns.count("BM_EmptyCall") ? reporter.ns["BM_EmptyCall"] : 0.0;
-    for (const auto &[name, value] : reporter.ns)
-        std::printf("%-26s %12.1f %12.1f\n", name.c_str(), value, base > 0 ? value / base : 0.0);
+    reporter.print_ratios();
     std::printf("allocations per play (save store settings, OpenAL output): %ld\n", allocations_per_play());
     const qint64 latency = output.latency_nsec();
     if (latency >= 0)

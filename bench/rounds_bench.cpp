@@ -4,6 +4,8 @@
 #include "games/number_rush/number_rush_round.h"
 #include "games/reaction_test/reaction_round.h"
 
+#include "empty_call_floor.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,18 +18,6 @@ namespace {
 
 qint64 fake_now = 0;
 qint64 read_fake_now() { return fake_now; }
-
-void empty_function() {}
-
-void BM_EmptyCall(benchmark::State &state)
-{
-    void (*fn)() = &empty_function;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(fn);
-        fn();
-    }
-}
-BENCHMARK(BM_EmptyCall);
 
 void BM_FastTapPress(benchmark::State &state)
 {
@@ -116,33 +106,15 @@ void BM_NumberRushReshuffle(benchmark::State &state)
 }
 BENCHMARK(BM_NumberRushReshuffle);
 
-// Keeps each benchmark's time per iteration to print the ratios after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> ns;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            ns[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto base = reporter.ns.find("BM_EmptyCall");
-    if (base == reporter.ns.end() || base->second <= 0)
-        return 0;
-    std::printf("\n%-26s %10s %12s\n", "operation", "ns", "x empty call");
-    for (const auto &[name, value] : reporter.ns)
-        std::printf("%-26s %10.1f %12.1f\n", name.c_str(), value, value / base->second);
+    reporter.print_ratios();
     benchmark::Shutdown();
     return 0;
 }
