@@ -1,29 +1,14 @@
 #include "platform/simulated_device.h"
 #include "services/feedback.h"
 
+#include "../support/recording_output.h"
+
 #include <QHash>
 #include <QTest>
 
 using namespace zk;
 
 namespace {
-
-// Keeps every clip it is handed and every play it is asked for.
-class RecordingOutput final : public AudioOutput
-{
-public:
-    int add_clip(const Clip &clip) override
-    {
-        clips.append(clip);
-        return int(clips.size()) - 1;
-    }
-    void play(int clip_id) override { plays.append(clip_id); }
-    void stop_all() override { ++stops; }
-
-    QList<Clip> clips;
-    QList<int> plays;
-    int stops = 0;
-};
 
 struct Fixture
 {

@@ -1,5 +1,7 @@
 #include "platform/simulated_device.h"
 #include "services/feedback.h"
+
+#include "../support/recording_output.h"
 #include "ui/theme.h"
 
 #include <QQmlComponent>
@@ -17,21 +19,6 @@ Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
 using namespace zk;
 
 namespace {
-
-class RecordingOutput final : public AudioOutput
-{
-public:
-    int add_clip(const Clip &clip) override
-    {
-        clips.append(clip);
-        return int(clips.size()) - 1;
-    }
-    void play(int clip_id) override { plays.append(clip_id); }
-    void stop_all() override {}
-
-    QList<Clip> clips;
-    QList<int> plays;
-};
 
 // A host that holds one button from its layout and builds more in code on request, as a
 // screen builds tabs and rows after it has started.
