@@ -38,25 +38,7 @@ SimulatedAdSdk::SimulatedAdSdk(Script script, QObject *parent)
 
 void SimulatedAdSdk::answer(std::function<void()> deliver, int delay_ms)
 {
-    if (_holding) {
-        _held.append(std::move(deliver));
-        return;
-    }
-    QTimer::singleShot(std::max(0, delay_ms < 0 ? _script.answer_delay_ms : delay_ms), this, std::move(deliver));
-}
-
-void SimulatedAdSdk::release(int index)
-{
-    if (index < 0 || index >= _held.size())
-        return;
-    const std::function<void()> deliver = _held.takeAt(index);
-    deliver();
-}
-
-void SimulatedAdSdk::release_all()
-{
-    while (!_held.isEmpty())
-        release(0);
+    _answers.answer(std::move(deliver), delay_ms < 0 ? _script.answer_delay_ms : delay_ms);
 }
 
 QString SimulatedAdSdk::last_unit_id(AdKind kind) const

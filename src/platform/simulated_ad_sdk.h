@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ad_sdk.h"
+#include "platform/scripted_answers.h"
 
 #include <QHash>
 #include <QList>
@@ -52,11 +53,11 @@ public:
 
     Script &script() { return _script; }
 
-    void set_holding(bool holding) { _holding = holding; }
-    int held_count() const { return int(_held.size()); }
+    void set_holding(bool holding) { _answers.set_holding(holding); }
+    int held_count() const { return _answers.held_count(); }
     // Delivers one held answer now; answers are numbered in the order they were asked.
-    void release(int index = 0);
-    void release_all();
+    void release(int index = 0) { _answers.release(index); }
+    void release_all() { _answers.release_all(); }
 
     // What the game asked for, one entry per call, without unit ids.
     const QStringList &calls() const { return _calls; }
@@ -88,8 +89,7 @@ private:
     Script _script;
     ConsentStatus _status;
     bool _form_loaded = false;
-    bool _holding = false;
-    QList<std::function<void()>> _held;
+    ScriptedAnswers _answers{this};
     QStringList _calls;
     std::optional<RequestConfiguration> _configuration;
     QString _interstitial_unit;

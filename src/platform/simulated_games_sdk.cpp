@@ -61,25 +61,7 @@ SimulatedGamesSdk::SimulatedGamesSdk(Script script, QObject *parent)
 
 void SimulatedGamesSdk::answer(std::function<void()> deliver)
 {
-    if (_holding) {
-        _held.append(std::move(deliver));
-        return;
-    }
-    QTimer::singleShot(std::max(0, _script.answer_delay_ms), this, std::move(deliver));
-}
-
-void SimulatedGamesSdk::release(int index)
-{
-    if (index < 0 || index >= _held.size())
-        return;
-    const std::function<void()> deliver = _held.takeAt(index);
-    deliver();
-}
-
-void SimulatedGamesSdk::release_all()
-{
-    while (!_held.isEmpty())
-        release(0);
+    _answers.answer(std::move(deliver), _script.answer_delay_ms);
 }
 
 QList<GamesScore> SimulatedGamesSdk::top_scores_for(const QString &leaderboard_id) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/games_sdk.h"
+#include "platform/scripted_answers.h"
 
 #include <QHash>
 #include <QList>
@@ -45,11 +46,11 @@ public:
 
     Script &script() { return _script; }
 
-    void set_holding(bool holding) { _holding = holding; }
-    int held_count() const { return int(_held.size()); }
+    void set_holding(bool holding) { _answers.set_holding(holding); }
+    int held_count() const { return _answers.held_count(); }
     // Delivers one held answer now; answers are numbered in the order they were asked.
-    void release(int index = 0);
-    void release_all();
+    void release(int index = 0) { _answers.release(index); }
+    void release_all() { _answers.release_all(); }
 
     // What the game asked for, one entry per call.
     const QStringList &calls() const { return _calls; }
@@ -71,8 +72,7 @@ private:
     QList<GamesScore> top_scores_for(const QString &leaderboard_id) const;
 
     Script _script;
-    bool _holding = false;
-    QList<std::function<void()>> _held;
+    ScriptedAnswers _answers{this};
     QStringList _calls;
     QList<QPair<QString, qint64>> _submissions;
 };

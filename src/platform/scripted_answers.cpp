@@ -1,0 +1,37 @@
+#include "platform/scripted_answers.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace zk {
+
+ScriptedAnswers::ScriptedAnswers(QObject *context)
+    : _context(context)
+{
+}
+
+void ScriptedAnswers::answer(std::function<void()> deliver, int delay_ms)
+{
+    if (_holding) {
+        _held.append(std::move(deliver));
+        return;
+    }
+    QTimer::singleShot(std::max(0, delay_ms), _context, std::move(deliver));
+}
+
+void ScriptedAnswers::release(int index)
+{
+    if (index < 0 || index >= _held.size())
+        return;
+    const std::function<void()> deliver = _held.takeAt(index);
+    deliver();
+}
+
+void ScriptedAnswers::release_all()
+{
+    while (!_held.isEmpty())
+        release(0);
+}
+
+} // namespace zk

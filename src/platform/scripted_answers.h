@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+namespace zk {
+
+// The answers of a simulated phone service: each arrives later through the event loop, as a
+// phone's would, never inside the call that asked; or, while holding, waits until a test
+// releases it, in any order.
+class ScriptedAnswers
+{
+public:
+    // `context` is the service that answers; a delivery pending when it goes is dropped.
+    explicit ScriptedAnswers(QObject *context);
+
+    void answer(std::function<void()> deliver, int delay_ms);
+
+    void set_holding(bool holding) { _holding = holding; }
+    int held_count() const { return int(_held.size()); }
+    // Delivers one held answer now; answers are numbered in the order they were asked.
+    void release(int index = 0);
+    void release_all();
+
+private:
+    QObject *_context;
+    bool _holding = false;
+    QList<std::function<void()>> _held;
+};
+
+} // namespace zk
