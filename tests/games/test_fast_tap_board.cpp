@@ -1,4 +1,5 @@
 #include "games/fast_tap/fast_tap_board.h"
+#include "games/fast_tap/tap_sprite.h"
 #include "games/fast_tap/tap_target.h"
 #include "ui/ui_tokens.h"
 
@@ -355,6 +356,40 @@ private slots:
         QCOMPARE(b.target->offset(), resting);
     }
 
+    // A moving target is only moved on screen; a shrinking one is scaled and painted again only
+    // when it has shrunk well past its painted size.
+    void discs_are_moved_and_scaled_not_repainted_data()
+    {
+        QTest::addColumn<QVariantMap>("config");
+        QTest::addColumn<int>("most_repaints");
+        QTest::newRow("drifting") << QVariantMap{{"move_speed", 300.0}} << 0;
+        QTest::newRow("shrinking to 0.3") << QVariantMap{{"shrink_to", 0.3}} << 8;
+    }
+
+    void discs_are_moved_and_scaled_not_repainted()
+    {
+        QFETCH(QVariantMap, config);
+        QFETCH(int, most_repaints);
+        Board b(config);
+        const zk::TapSprite *lit = b.target->lit_sprite();
+        b.board->start();
+        b.frame(1.0 / 60);
+        int repaints = 0;
+        double painted = lit->painted_radius();
+        for (int i = 0; i < 590; ++i) {
+            b.frame(1.0 / 60);
+            if (lit->painted_radius() != painted) {
+                ++repaints;
+                painted = lit->painted_radius();
+            }
+            const double shown = lit->painted_radius() * lit->scale();
+            QVERIFY(std::abs(shown - b.target->radius()) < 1e-6);
+            const QPointF centre = lit->position() + QPointF(lit->width() / 2, lit->height() / 2);
+            QVERIFY(QLineF(centre, b.target->centre(0)).length() < 1e-6);
+        }
+        QVERIFY2(repaints <= most_repaints, qPrintable(QString::number(repaints)));
+    }
+
     void teleport_follows_the_score()
     {
         Board b({{"jump_every", 4}}, {1080, 1500}, 99);
@@ -522,7 +557,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&b.quick.window));
         b.target->show_decoy_at(QPointF(150, 150));
 
-        QTRY_COMPARE(b.target->textureSize(), QSize(540, int(std::ceil(b.target->height() * 0.5))));
+        // Painted at the on-screen size: neither blurred nor oversized.
+        const zk::TapSprite *lit = b.target->lit_sprite();
+        QTRY_COMPARE(lit->textureSize(), QSize(int(std::ceil(lit->width() * 0.5)), int(std::ceil(lit->height() * 0.5))));
         const QImage shot = b.quick.window.grabWindow();
         auto pixel = [&](QPointF field) {
             const QPointF p = b.scene(field);

@@ -134,6 +134,7 @@ void FastTapBoard::touch_pressed(int finger, QPointF scene_pos, qint64 at_usec)
     const bool on_target = _target && _target->contains_point(scene_pos);
     const FastTapRound::Press press = _round.touch_down(finger, on_target, at_usec);
     if (press.counted) {
+        emit tap_counted(_round.score());
         _target->notify_tap(_round.score());
         _target->pulse();
         play(QStringLiteral("tap"));

@@ -62,6 +62,8 @@ signals:
     void target_changed();
     void feedback_changed();
     void labels_changed();
+    // A press counted: the round's score has just gone up, before any sound or label follows.
+    void tap_counted(int score);
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;

@@ -1,12 +1,11 @@
 #include "games/fast_tap/tap_target.h"
 
 #include "core/record.h"
+#include "games/fast_tap/tap_sprite.h"
 
 #include <QEasingCurve>
 #include <QGuiApplication>
 #include <QLineF>
-#include <QPainter>
-#include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +14,17 @@
 namespace zk {
 
 TapTarget::TapTarget(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
     , _font(QGuiApplication::font())
 {
-    setAntialiasing(true);
     setTransformOrigin(QQuickItem::Center);
+    _unlit = new TapSprite(this, [this](QPainter &painter, double r) {
+        paint_target_disc(painter, QPointF(r, r), r, false, _font);
+    });
+    _lit = new TapSprite(this, [this](QPainter &painter, double r) {
+        paint_target_disc(painter, QPointF(r, r), r, true, _font);
+    });
+    _decoy = new TapSprite(this, [this](QPainter &painter, double r) { paint_decoy(painter, QPointF(r, r), r, _font); });
 }
 
 void TapTarget::configure(const QVariantMap &config)
@@ -215,68 +220,28 @@ TapTargetPicture TapTarget::picture() const
 void TapTarget::refresh()
 {
     const TapTargetPicture now = picture();
-    if (now == _painted)
+    if (now == _shown)
         return;
-    const QRectF dirty = _painted.bounds() | now.bounds();
-    _painted = now;
-    update(dirty.toAlignedRect().intersected(QRect(0, 0, int(std::ceil(width())), int(std::ceil(height())))));
-}
-
-void TapTarget::repaint_all()
-{
-    _painted = picture();
-    // A whole rectangle, not update(): a later partial update would narrow a null one.
-    update(QRect(0, 0, int(std::ceil(width())), int(std::ceil(height()))));
-}
-
-void TapTarget::paint(QPainter *painter)
-{
-    paint_tap_target(*painter, _painted, _font);
+    _shown = now;
+    // Swapping the lit side moves the two discs; neither is painted again.
+    _lit->show_at(now.centres[std::size_t(now.active)], now.radius);
+    if (now.alternate)
+        _unlit->show_at(now.centres[std::size_t(1 - now.active)], now.radius);
+    else
+        _unlit->hide();
+    if (now.decoy_visible)
+        _decoy->show_at(now.decoy_centre, now.decoy_radius);
+    else
+        _decoy->hide();
 }
 
 void TapTarget::geometryChange(const QRectF &new_geometry, const QRectF &old_geometry)
 {
-    QQuickPaintedItem::geometryChange(new_geometry, old_geometry);
+    QQuickItem::geometryChange(new_geometry, old_geometry);
     if (new_geometry.size() == old_geometry.size())
         return;
     clamp_offset(false);
-    repaint_all();
-    polish();
-}
-
-void TapTarget::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    QQuickPaintedItem::itemChange(change, value);
-    if (change == ItemSceneChange && value.window) {
-        // The root rescales its view when the window is resized; the texture follows the scale.
-        connect(value.window, &QWindow::widthChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
-        connect(value.window, &QWindow::heightChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
-        polish();
-    }
-}
-
-void TapTarget::updatePolish()
-{
-    const QSize wanted = wanted_texture_size();
-    if (wanted != textureSize()) {
-        setTextureSize(wanted);
-        repaint_all();
-    }
-}
-
-QSize TapTarget::wanted_texture_size() const
-{
-    // The parent's mapping leaves out the pulse, so a hit does not re-rasterise the field.
-    const QQuickItem *parent = parentItem();
-    qreal sx = 1.0;
-    qreal sy = 1.0;
-    if (parent) {
-        const QPointF origin = parent->mapToScene(QPointF(0, 0));
-        sx = QLineF(origin, parent->mapToScene(QPointF(1, 0))).length();
-        sy = QLineF(origin, parent->mapToScene(QPointF(0, 1))).length();
-    }
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    return QSize(std::max(1, int(std::ceil(width() * sx * ratio))), std::max(1, int(std::ceil(height() * sy * ratio))));
+    refresh();
 }
 
 } // namespace zk

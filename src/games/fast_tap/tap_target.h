@@ -4,16 +4,19 @@
 #include "games/fast_tap/tap_target_picture.h"
 
 #include <QFont>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace zk {
 
+class TapSprite;
+
 // The Fast Tap play field: a drawn bull's-eye (or two, one lit) and the decoys, with every twist
 // of a level: drifting, shrinking, teleporting, alternating targets and decoys. Hits are judged
-// on the unscaled geometry, so the hit pulse never moves the edge of the target.
-class TapTarget : public QQuickPaintedItem
+// on the unscaled geometry, so the hit pulse never moves the edge of the target. The discs are
+// painted items of their own that the field only moves and scales.
+class TapTarget : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -76,20 +79,19 @@ public:
     TapTargetPicture picture() const;
     // Scene positions into the field's unscaled coordinates.
     QPointF to_field(QPointF scene_position) const;
-    void paint(QPainter *painter) override;
+    // The drawn discs, back to front: the unlit target, the lit one, the decoy.
+    TapSprite *unlit_sprite() const { return _unlit; }
+    TapSprite *lit_sprite() const { return _lit; }
+    TapSprite *decoy_sprite() const { return _decoy; }
 
 protected:
     void geometryChange(const QRectF &new_geometry, const QRectF &old_geometry) override;
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
-    void updatePolish() override;
 
 private:
     void place_decoy();
     void clamp_offset(bool bounce);
-    // Repaints what changed since the last paint, and nothing when nothing did.
+    // Moves and scales the discs to the current picture; nothing happens when nothing changed.
     void refresh();
-    void repaint_all();
-    QSize wanted_texture_size() const;
 
     double _move_speed = 0.0;
     double _shrink_to = 1.0;
@@ -108,7 +110,10 @@ private:
     double _pulse_left = 0.0;
     RandomSource _rng;
     QFont _font;
-    TapTargetPicture _painted;
+    TapSprite *_unlit = nullptr;
+    TapSprite *_lit = nullptr;
+    TapSprite *_decoy = nullptr;
+    TapTargetPicture _shown;
 };
 
 } // namespace zk

@@ -65,40 +65,49 @@ QRectF TapTargetPicture::bounds() const
     return area;
 }
 
-void paint_tap_target(QPainter &painter, const TapTargetPicture &picture, const QFont &font)
+void paint_target_disc(QPainter &painter, QPointF centre, double radius, bool lit, const QFont &font)
+{
+    if (!(radius > 0.0))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (lit) {
+        fill_disc(painter, centre, radius, UiTokens::CYAN);
+        fill_disc(painter, centre, 0.78 * radius, channels_times(UiTokens::CYAN, 0.75));
+        fill_disc(painter, centre, 0.5 * radius, UiTokens::YELLOW);
+        draw_word(painter, QStringLiteral("TAP!"), centre, int(radius * 0.32), UiTokens::TEXT_ON_ACCENT, font);
+    } else {
+        fill_disc(painter, centre, radius, UiTokens::with_alpha(UiTokens::CYAN, 0.18));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(UiTokens::with_alpha(UiTokens::CYAN, 0.5), 4.0));
+        painter.drawEllipse(centre, radius - 3, radius - 3);
+        draw_word(painter, QStringLiteral("WAIT"), centre, int(radius * 0.26),
+                  UiTokens::with_alpha(UiTokens::TEXT, 0.5), font);
+    }
+    painter.restore();
+}
+
+void paint_decoy(QPainter &painter, QPointF centre, double radius, const QFont &font)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const double r = picture.radius;
-
-    if (picture.alternate && r > 0) {
-        const QPointF unlit = picture.centres[std::size_t(1 - picture.active)];
-        fill_disc(painter, unlit, r, UiTokens::with_alpha(UiTokens::CYAN, 0.18));
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(UiTokens::with_alpha(UiTokens::CYAN, 0.5), 4.0));
-        painter.drawEllipse(unlit, r - 3, r - 3);
-        draw_word(painter, QStringLiteral("WAIT"), unlit, int(r * 0.26),
-                  UiTokens::with_alpha(UiTokens::TEXT, 0.5), font);
-    }
-
-    if (r > 0) {
-        const QPointF lit = picture.centres[std::size_t(picture.active)];
-        fill_disc(painter, lit, r, UiTokens::CYAN);
-        fill_disc(painter, lit, 0.78 * r, channels_times(UiTokens::CYAN, 0.75));
-        fill_disc(painter, lit, 0.5 * r, UiTokens::YELLOW);
-        draw_word(painter, QStringLiteral("TAP!"), lit, int(r * 0.32), UiTokens::TEXT_ON_ACCENT, font);
-    }
-
-    if (picture.decoy_visible) {
-        const double d = picture.decoy_radius;
-        fill_disc(painter, picture.decoy_centre, d, UiTokens::CORAL);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(UiTokens::TEXT_ON_ACCENT, 6.0));
-        painter.drawEllipse(picture.decoy_centre, d - 6, d - 6);
-        draw_word(painter, QStringLiteral("NO!"), picture.decoy_centre, 38, UiTokens::TEXT_ON_ACCENT, font);
-    }
+    fill_disc(painter, centre, radius, UiTokens::CORAL);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(UiTokens::TEXT_ON_ACCENT, 6.0));
+    painter.drawEllipse(centre, radius - 6, radius - 6);
+    draw_word(painter, QStringLiteral("NO!"), centre, 38, UiTokens::TEXT_ON_ACCENT, font);
     painter.restore();
+}
+
+void paint_tap_target(QPainter &painter, const TapTargetPicture &picture, const QFont &font)
+{
+    if (picture.alternate)
+        paint_target_disc(painter, picture.centres[std::size_t(1 - picture.active)], picture.radius, false, font);
+    paint_target_disc(painter, picture.centres[std::size_t(picture.active)], picture.radius, true, font);
+    if (picture.decoy_visible)
+        paint_decoy(painter, picture.decoy_centre, picture.decoy_radius, font);
 }
 
 } // namespace zk

@@ -36,4 +36,9 @@ struct TapTargetPicture
 // theme's typeface; its size is set here from the radius.
 void paint_tap_target(QPainter &painter, const TapTargetPicture &picture, const QFont &font);
 
+// One lit bull's-eye ("TAP!") or one unlit target ("WAIT") of radius `radius` at `centre`.
+void paint_target_disc(QPainter &painter, QPointF centre, double radius, bool lit, const QFont &font);
+// One decoy ("NO!") of radius `radius` at `centre`.
+void paint_decoy(QPainter &painter, QPointF centre, double radius, const QFont &font);
+
 } // namespace zk

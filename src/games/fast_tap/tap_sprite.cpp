@@ -1,0 +1,97 @@
+#include "games/fast_tap/tap_sprite.h"
+
+#include <QLineF>
+#include <QQuickWindow>
+
+#include <cmath>
+
+namespace zk {
+
+namespace {
+
+// Within this band of its painted size a disc is only scaled; past it, it is painted afresh.
+constexpr double LOWEST_SCALE = 0.85;
+
+} // namespace
+
+TapSprite::TapSprite(QQuickItem *field, Painter painter)
+    : QQuickPaintedItem(field)
+    , _painter(std::move(painter))
+{
+    setAntialiasing(true);
+    setTransformOrigin(QQuickItem::Center);
+    setVisible(false);
+}
+
+void TapSprite::show_at(QPointF centre, double radius)
+{
+    if (!(radius > 0.0)) {
+        hide();
+        return;
+    }
+    const double scale_now = radius / _painted_radius;
+    if (_painted_radius <= 0.0 || scale_now > 1.0 || scale_now < LOWEST_SCALE) {
+        _painted_radius = radius;
+        setSize(QSizeF(2 * radius, 2 * radius));
+        polish();
+        update();
+    }
+    setPosition(centre - QPointF(_painted_radius, _painted_radius));
+    setScale(radius / _painted_radius);
+    setVisible(true);
+}
+
+void TapSprite::hide()
+{
+    setVisible(false);
+}
+
+void TapSprite::repaint()
+{
+    update();
+}
+
+void TapSprite::paint(QPainter *painter)
+{
+    if (_painter && _painted_radius > 0.0)
+        _painter(*painter, _painted_radius);
+}
+
+void TapSprite::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window) {
+        // The root rescales its view when the window is resized; the texture follows the scale.
+        connect(value.window, &QWindow::widthChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
+        connect(value.window, &QWindow::heightChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
+        polish();
+    }
+}
+
+void TapSprite::updatePolish()
+{
+    const QSize wanted = wanted_texture_size();
+    if (wanted != textureSize()) {
+        setTextureSize(wanted);
+        update();
+    }
+}
+
+QSize TapSprite::wanted_texture_size() const
+{
+    // The field's parent: neither the disc's own scale nor the field's hit pulse count, so
+    // neither makes the disc paint again.
+    const QQuickItem *field = parentItem();
+    const QQuickItem *above = field ? field->parentItem() : nullptr;
+    qreal sx = 1.0;
+    qreal sy = 1.0;
+    if (above) {
+        const QPointF origin = above->mapToScene(QPointF(0, 0));
+        sx = QLineF(origin, above->mapToScene(QPointF(1, 0))).length();
+        sy = QLineF(origin, above->mapToScene(QPointF(0, 1))).length();
+    }
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return QSize(std::max(1, int(std::ceil(width() * sx * ratio))), std::max(1, int(std::ceil(height() * sy * ratio))));
+}
+
+} // namespace zk

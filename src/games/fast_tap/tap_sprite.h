@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+
+#include <functional>
+
+namespace zk {
+
+// One drawn disc of the play field (a target or a decoy) as its own painted item, so that a
+// drifting or teleporting target only moves on screen and a shrinking one is scaled by the scene
+// graph; it is painted again only when its look changes or its scale leaves a narrow band.
+class TapSprite : public QQuickPaintedItem
+{
+    Q_OBJECT
+
+public:
+    // Paints the disc centred in a box of 2 * radius, in the box's own coordinates.
+    using Painter = std::function<void(QPainter &painter, double radius)>;
+
+    TapSprite(QQuickItem *field, Painter painter);
+
+    // Shows the disc at `centre` (field coordinates) with `radius`, or hides it.
+    void show_at(QPointF centre, double radius);
+    void hide();
+    // The look changed (lit or unlit): paint again.
+    void repaint();
+
+    double painted_radius() const { return _painted_radius; }
+    void paint(QPainter *painter) override;
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void updatePolish() override;
+
+private:
+    QSize wanted_texture_size() const;
+
+    Painter _painter;
+    double _painted_radius = 0.0;
+};
+
+} // namespace zk
