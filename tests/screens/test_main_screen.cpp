@@ -3,6 +3,8 @@
 #include "screens/main/main_screen.h"
 #include "services/app_state.h"
 
+#include "../support/step_driver.h"
+
 #include <QAnimationDriver>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -32,21 +34,6 @@ const QUrl BACK_PROBE{"qrc:/ZorpKix/TestScreens/BackProbeScreen.qml"};
 const MainScreen::ScreenTable PROBES{
     {"home", PROBE}, {"levels", PROBE}, {"intro", PROBE}, {"stats", PROBE}, {"settings", PROBE},
     {"profile", BACK_PROBE},
-};
-
-// Moves the animation clock only when the test says so; uninstalls itself when destroyed.
-class StepDriver : public QAnimationDriver
-{
-public:
-    qint64 elapsed() const override { return _ms; }
-    void step(qint64 ms)
-    {
-        _ms += ms;
-        advance();
-    }
-
-private:
-    qint64 _ms = 0;
 };
 
 // One app window with a root, as main builds it, over probe screens.
@@ -170,7 +157,6 @@ private slots:
     {
         Shell shell;
         StepDriver driver;
-        driver.install();
         QSignalSpy shown(shell.root, &MainScreen::screen_shown);
 
         shell.app_state.open_stats();
