@@ -51,9 +51,10 @@ int main(int argc, char *argv[])
     zk::AppOptions options;
     options.data_dir = data.path();
     zk::CompositionRoot services(options);
-    // Every level below the one shown holds a star, so the level gate lets it through.
+    // Every level below the one shown holds three stars, so the level gate lets even an expert
+    // level through.
     services.save_manager().set_value(QStringLiteral("fast_tap_stars"),
-                                      QString(qMax(0, level - 1), QChar('1')).leftJustified(20, QChar('0')));
+                                      QString(qMax(0, level - 1), QChar('3')).leftJustified(20, QChar('0')));
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQuickWindow window;
