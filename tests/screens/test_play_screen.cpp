@@ -436,6 +436,40 @@ private slots:
         QCOMPARE(p.services.sounds.log.events, QStringList{});
     }
 
+    // Pairs of (our clock, the event's stamp) in microseconds, the platform's clock having its
+    // own zero; each event's age in turn.
+    void event_age_data()
+    {
+        QTest::addColumn<QList<qint64>>("clock");
+        QTest::addColumn<QList<qint64>>("stamps");
+        QTest::addColumn<QList<qint64>>("ages");
+        QTest::newRow("the first event is taken as prompt")
+            << QList<qint64>{9'000'000} << QList<qint64>{4'000'000} << QList<qint64>{0};
+        QTest::newRow("an event that waited behind a slow frame")
+            << QList<qint64>{9'000'000, 9'600'000} << QList<qint64>{4'000'000, 4'100'000} << QList<qint64>{0, 500'000};
+        QTest::newRow("a prompter event moves the zero")
+            << QList<qint64>{9'000'000, 9'100'000, 9'200'000} << QList<qint64>{4'000'000, 4'110'000, 4'150'000}
+            << QList<qint64>{0, 0, 60'000};
+        QTest::newRow("an event without a stamp")
+            << QList<qint64>{9'000'000, 9'500'000} << QList<qint64>{4'000'000, 0} << QList<qint64>{0, 0};
+        QTest::newRow("a platform clock that jumped back starts over")
+            << QList<qint64>{9'000'000, 9'100'000, 9'200'000} << QList<qint64>{4'000'000, 1'000'000, 1'050'000}
+            << QList<qint64>{0, 0, 50'000};
+    }
+
+    void event_age()
+    {
+        QFETCH(QList<qint64>, clock);
+        QFETCH(QList<qint64>, stamps);
+        QFETCH(QList<qint64>, ages);
+        qint64 now = 0;
+        zk::EventAge age([&] { return now; });
+        for (int i = 0; i < stamps.size(); ++i) {
+            now = clock[i];
+            QCOMPARE(age.age_usec(stamps[i]), ages[i]);
+        }
+    }
+
     void touches_are_judged_at_their_own_moment()
     {
         Play p("fast_tap", 0);
