@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -127,6 +128,7 @@ void frame_work(benchmark::State &state, int level)
     };
     Disc discs[] = {{target->unlit_sprite(), -1, {}}, {target->lit_sprite(), -1, {}}, {target->decoy_sprite(), -1, {}}};
     double total_ns = 0;
+    double worst_ns = 0;
     qint64 repaints = 0;
     for (auto _ : state) {
         const auto begin = Clock::now();
@@ -144,13 +146,16 @@ void frame_work(benchmark::State &state, int level)
             disc.sprite->paint(&painter);
             ++repaints;
         }
-        total_ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
+        const double frame_ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
+        total_ns += frame_ns;
+        worst_ns = std::max(worst_ns, frame_ns);
         // Keep the round running: begin again shortly before its end.
         if (round.board->round().remaining_usec() < 200'000)
             round.board->start();
     }
     set_frame_share(state, total_ns);
     state.counters["repaints_per_frame"] = double(repaints) / double(state.iterations());
+    state.counters["worst_frame_ms"] = worst_ns / 1e6;
 }
 
 // The whole field painted into an image of the board's size every frame: the cost a single
