@@ -98,6 +98,7 @@ void PlayScreen::entered_tree()
 
     build_board(game);
     begin_count_in();
+    emit state_changed();
 }
 
 void PlayScreen::build_board(const QVariantMap &game)
@@ -152,7 +153,8 @@ void PlayScreen::begin_count_in()
 
 void PlayScreen::process(double delta)
 {
-    if (!_frames_wanted || _state == PAUSED)
+    // Frames before the screen is in the tree would eat into a count-in nobody has seen.
+    if (!needs_frames())
         return;
     delta = std::max(0.0, delta);
 

@@ -106,7 +106,7 @@ public:
     double big_opacity() const { return _big_opacity; }
     bool overlay_visible() const { return _state == PAUSED; }
     bool pause_enabled() const { return _state != ENDING; }
-    bool needs_frames() const { return _frames_wanted && _state != PAUSED; }
+    bool needs_frames() const { return _entered && _frames_wanted && _state != PAUSED; }
 
 signals:
     void services_changed();
