@@ -33,6 +33,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir out(args.at(1));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "could not make %s\n", qPrintable(out.path()));
+        return 1;
+    }
     const int level = args.size() > 2 ? args.at(2).toInt() : 10;
     QSize size(1080, 1920);
     if (args.size() > 3) {
