@@ -74,6 +74,36 @@ struct Board
     void press(int finger, QPointF field) { board->touch_pressed(finger, scene(field), now); }
     void release(int finger) { board->touch_released(finger, {}, now); }
 
+    // One step of a scripted round: "start", "pause", "resume", "wait S", "frames S", "slow"
+    // (one 0.5 s frame), "covered" (a decoy over the lit target), "down F target|unlit|off", "up F".
+    void run(const QString &step)
+    {
+        const QStringList word = step.split(' ');
+        if (word[0] == "start")
+            board->start();
+        else if (word[0] == "pause")
+            board->pause();
+        else if (word[0] == "resume")
+            board->resume();
+        else if (word[0] == "up")
+            release(word[1].toInt());
+        else if (word[0] == "wait")
+            now += qint64(word[1].toDouble() * 1e6);
+        else if (word[0] == "frames")
+            frames(word[1].toDouble());
+        else if (word[0] == "slow")
+            frame(0.5);
+        else if (word[0] == "covered")
+            target->show_decoy_at(target->centre(target->active()));
+        else if (word[0] == "down") {
+            const int active = target->active();
+            const QPointF where = word[2] == "target" ? target->centre(active)
+                : word[2] == "unlit"                  ? target->centre(1 - active)
+                                                      : QPointF(2, 2);
+            press(word[1].toInt(), where);
+        }
+    }
+
     LoggedFeedback sounds;
     QuickFixture quick;
     qint64 now = 5'000'000;
@@ -205,32 +235,8 @@ private slots:
         QSignalSpy finished(b.board, &zk::GameBoard::finished);
         b.frames(0.5); // a count-in's frames before the start change nothing
 
-        for (const QString &step : script) {
-            const QStringList word = step.split(' ');
-            if (word[0] == "start")
-                b.board->start();
-            else if (word[0] == "pause")
-                b.board->pause();
-            else if (word[0] == "resume")
-                b.board->resume();
-            else if (word[0] == "up")
-                b.release(word[1].toInt());
-            else if (word[0] == "wait")
-                b.now += qint64(word[1].toDouble() * 1e6);
-            else if (word[0] == "frames")
-                b.frames(word[1].toDouble());
-            else if (word[0] == "slow")
-                b.frame(0.5);
-            else if (word[0] == "covered")
-                b.target->show_decoy_at(b.target->centre(b.target->active()));
-            else if (word[0] == "down") {
-                const int active = b.target->active();
-                const QPointF where = word[2] == "target" ? b.target->centre(active)
-                    : word[2] == "unlit"                  ? b.target->centre(1 - active)
-                                                          : QPointF(2, 2);
-                b.press(word[1].toInt(), where);
-            }
-        }
+        for (const QString &step : script)
+            b.run(step);
 
         QCOMPARE(b.board->round().score(), score);
         QCOMPARE(b.board->round().decoys_hit(), decoys_hit);
@@ -286,19 +292,8 @@ private slots:
         QFETCH(QStringList, script);
         QFETCH(double, factor);
         Board b({{"shrink_to", 0.3}});
-        for (const QString &step : script) {
-            const QStringList word = step.split(' ');
-            if (word[0] == "start")
-                b.board->start();
-            else if (word[0] == "pause")
-                b.board->pause();
-            else if (word[0] == "resume")
-                b.board->resume();
-            else if (word[0] == "wait")
-                b.now += qint64(word[1].toDouble() * 1e6);
-            else if (word[0] == "frames")
-                b.frames(word[1].toDouble());
-        }
+        for (const QString &step : script)
+            b.run(step);
         b.board->process(0.0);
         QVERIFY2(std::abs(b.target->radius_scale() - factor) < 1e-6, qPrintable(QString::number(b.target->radius_scale())));
     }
