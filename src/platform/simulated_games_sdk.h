@@ -46,11 +46,8 @@ public:
 
     Script &script() { return _script; }
 
-    void set_holding(bool holding) { _answers.set_holding(holding); }
-    int held_count() const { return _answers.held_count(); }
-    // Delivers one held answer now; answers are numbered in the order they were asked.
-    void release(int index = 0) { _answers.release(index); }
-    void release_all() { _answers.release_all(); }
+    // Tests hold answers here and release them in any order.
+    ScriptedAnswers &answers() { return _answers; }
 
     // What the game asked for, one entry per call.
     const QStringList &calls() const { return _calls; }

@@ -379,25 +379,25 @@ private slots:
         SimulatedAdSdk::Script script;
         script.status_after_update = Status::NotRequired;
         SimulatedAdSdk sdk(script);
-        sdk.set_holding(true);
+        sdk.answers().set_holding(true);
         Rig rig(sdk);
         rig.ads.start();
-        sdk.release(); // the consent update
+        sdk.answers().release(); // the consent update
         settle();
         QCOMPARE(count(sdk.calls(), "initialize"), 1);
 
         rig.ads.show_privacy_options();
-        QCOMPARE(sdk.held_count(), 2);
-        sdk.release(1); // the privacy form closes before the network has started
+        QCOMPARE(sdk.answers().held_count(), 2);
+        sdk.answers().release(1); // the privacy form closes before the network has started
         settle();
         QCOMPARE(count(sdk.calls(), "initialize"), 1);
         QVERIFY(!rig.ads.is_active());
 
-        sdk.release_all();
+        sdk.answers().release_all();
         settle();
         QVERIFY(rig.ads.is_active());
-        sdk.set_holding(false);
-        sdk.release_all();
+        sdk.answers().set_holding(false);
+        sdk.answers().release_all();
         settle();
 
         // Once allowed, a further pass changes nothing.

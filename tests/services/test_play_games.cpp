@@ -263,13 +263,13 @@ private slots:
         rig.play_games.start();
         settle();
 
-        sdk.set_holding(true);
+        sdk.answers().set_holding(true);
         rig.play_games.load_board("stars", PlayGames::ALL_TIME);
         rig.play_games.load_board("stars", PlayGames::DAILY);
-        QCOMPARE(sdk.held_count(), 4);
-        sdk.release(3); // the newer request answers first
-        sdk.release(2);
-        sdk.release_all();
+        QCOMPARE(sdk.answers().held_count(), 4);
+        sdk.answers().release(3); // the newer request answers first
+        sdk.answers().release(2);
+        sdk.answers().release_all();
         settle();
 
         QCOMPARE(scores.size(), 2);
