@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "ui/scaled_painted_item.h"
 
 #include <functional>
 
 namespace zk {
 
 // A painted child that reaches `bleed` past its owner on every side, so glows and outlines are
-// not cut at the owner's edge. Its texture follows the on-screen scale of the item, so it is
-// neither blurred when the layout is scaled up nor oversized when it is scaled down.
-class OverflowPainter : public QQuickPaintedItem
+// not cut at the owner's edge. Its texture follows its on-screen scale.
+class OverflowPainter : public ScaledPaintedItem
 {
     Q_OBJECT
 
@@ -26,13 +25,7 @@ public:
 
     void paint(QPainter *painter) override;
 
-protected:
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
-    void updatePolish() override;
-
 private:
-    QSize wanted_texture_size() const;
-
     PaintFunction _paint_owner;
     qreal _bleed = 0;
 };

@@ -15,10 +15,9 @@ constexpr double LOWEST_SCALE = 0.85;
 } // namespace
 
 TapSprite::TapSprite(QQuickItem *field, Painter painter)
-    : QQuickPaintedItem(field)
+    : ScaledPaintedItem(field)
     , _painter(std::move(painter))
 {
-    setAntialiasing(true);
     setTransformOrigin(QQuickItem::Center);
     setVisible(false);
 }
@@ -55,26 +54,6 @@ void TapSprite::paint(QPainter *painter)
 {
     if (_painter && _painted_radius > 0.0)
         _painter(*painter, _painted_radius);
-}
-
-void TapSprite::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    QQuickPaintedItem::itemChange(change, value);
-    if (change == ItemSceneChange && value.window) {
-        // The root rescales its view when the window is resized; the texture follows the scale.
-        connect(value.window, &QWindow::widthChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
-        connect(value.window, &QWindow::heightChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
-        polish();
-    }
-}
-
-void TapSprite::updatePolish()
-{
-    const QSize wanted = wanted_texture_size();
-    if (wanted != textureSize()) {
-        setTextureSize(wanted);
-        update();
-    }
 }
 
 QSize TapSprite::wanted_texture_size() const

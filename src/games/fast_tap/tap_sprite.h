@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "ui/scaled_painted_item.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ namespace zk {
 // One drawn disc of the play field (a target or a decoy) as its own painted item, so that a
 // drifting or teleporting target only moves on screen and a shrinking one is scaled by the scene
 // graph; it is painted again only when its look changes or its scale leaves a narrow band.
-class TapSprite : public QQuickPaintedItem
+class TapSprite : public ScaledPaintedItem
 {
     Q_OBJECT
 
@@ -29,12 +29,9 @@ public:
     void paint(QPainter *painter) override;
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
-    void updatePolish() override;
+    QSize wanted_texture_size() const override;
 
 private:
-    QSize wanted_texture_size() const;
-
     Painter _painter;
     double _painted_radius = 0.0;
 };

@@ -1,0 +1,44 @@
+#include "ui/scaled_painted_item.h"
+
+#include <QLineF>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zk {
+
+ScaledPaintedItem::ScaledPaintedItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+QSize ScaledPaintedItem::wanted_texture_size() const
+{
+    const QPointF origin = mapToScene(QPointF(0, 0));
+    const qreal sx = QLineF(origin, mapToScene(QPointF(1, 0))).length();
+    const qreal sy = QLineF(origin, mapToScene(QPointF(0, 1))).length();
+    return QSize(std::max(1, int(std::ceil(width() * sx))), std::max(1, int(std::ceil(height() * sy))));
+}
+
+void ScaledPaintedItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window) {
+        connect(value.window, &QWindow::widthChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
+        connect(value.window, &QWindow::heightChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
+        polish();
+    }
+}
+
+void ScaledPaintedItem::updatePolish()
+{
+    const QSize wanted = wanted_texture_size();
+    if (wanted != textureSize()) {
+        setTextureSize(wanted);
+        update();
+    }
+}
+
+} // namespace zk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+
+namespace zk {
+
+// A painted item whose texture follows its on-screen scale, so it is neither blurred when the
+// layout is scaled up nor oversized when it is scaled down. The root rescales its view when the
+// window is resized, so a resize asks for the size again.
+class ScaledPaintedItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+
+public:
+    explicit ScaledPaintedItem(QQuickItem *parent = nullptr);
+
+protected:
+    // Texture pixels wanted now; by default the item's size times its own scale in the scene.
+    virtual QSize wanted_texture_size() const;
+
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void updatePolish() override;
+};
+
+} // namespace zk
