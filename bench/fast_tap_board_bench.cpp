@@ -64,7 +64,7 @@ struct RunningRound
         engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(1080, 1920);
         window.installEventFilter(&handled);
-        root = MainScreen::create(engine, window, services->app_state(), services->device());
+        root = MainScreen::create(engine, window, services->screen_services(), services->device());
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning("window not exposed");
@@ -76,7 +76,6 @@ struct RunningRound
         if (QObject *frames = play->findChild<QObject *>(QStringLiteral("Frames")))
             frames->setProperty("paused", true);
         play->set_time_source([this] { return now; });
-        board->set_time_source([this] { return now; });
         for (int i = 0; i < 1000 && play->state() != PlayScreen::RUNNING; ++i)
             step();
     }

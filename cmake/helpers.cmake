@@ -1,8 +1,12 @@
 # Each area of a layer lists its own files in <area>.cmake beside the layer's CMakeLists.txt,
 # so parts of a layer can grow without touching one shared list.
+# A listed area without its file is a configure error, so a misnamed area is never silently left out.
 macro(zk_include_areas)
   foreach(_area ${ARGN})
-    include(${CMAKE_CURRENT_LIST_DIR}/${_area}.cmake OPTIONAL)
+    if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/${_area}.cmake)
+      message(FATAL_ERROR "Area '${_area}' is listed in ${CMAKE_CURRENT_LIST_DIR} but ${_area}.cmake does not exist")
+    endif()
+    include(${CMAKE_CURRENT_LIST_DIR}/${_area}.cmake)
   endforeach()
 endmacro()
 

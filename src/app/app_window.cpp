@@ -19,7 +19,7 @@ AppWindow::AppWindow(CompositionRoot &services, const AppOptions &options)
     const qreal ratio = _window.screen() ? _window.screen()->devicePixelRatio() : 1.0;
     _window.resize(options.window_size / ratio);
 
-    _root = MainScreen::create(_engine, _window, services.app_state(), services.device());
+    _root = MainScreen::create(_engine, _window, services.screen_services(), services.device());
     if (_root) {
         // Queued: the back key is still being handled when the root asks to quit.
         QObject::connect(_root, &MainScreen::quit_requested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -1,5 +1,7 @@
 #include "app/composition_root.h"
 
+#include "core/game_facts.h"
+#include "core/game_registry.h"
 #include "core/posix_file_system.h"
 #include "core/scheduler.h"
 #include "platform/absent_ad_sdk.h"
@@ -55,7 +57,8 @@ CompositionRoot::CompositionRoot(const AppOptions &options)
         leaderboard_ids = leaderboard_ids.with_stand_ins();
         _ad_sdk = std::make_unique<SimulatedAdSdk>(SimulatedAdSdk::friendly_script());
         _games_sdk = std::make_unique<SimulatedGamesSdk>(SimulatedGamesSdk::friendly_script(
-            {{leaderboard_ids.fast_tap, false}, {leaderboard_ids.reaction_test, true},
+            {{leaderboard_ids.fast_tap, false},
+             {leaderboard_ids.reaction_test, GameFacts::of(GameRegistry::REACTION_TEST).lower_is_better},
              {leaderboard_ids.number_rush, false}, {leaderboard_ids.stars, false}}));
         _ad_timers = std::make_unique<CappedScheduler>(*_timers, SIMULATED_GRACE_MS);
         ad_timers = _ad_timers.get();
@@ -130,6 +133,17 @@ AppState &CompositionRoot::app_state() const
 Theme &CompositionRoot::theme() const
 {
     return *_theme;
+}
+
+ScreenServices CompositionRoot::screen_services() const
+{
+    ScreenServices services;
+    services.app_state = _app_state.get();
+    services.save_manager = _save_manager.get();
+    services.feedback = _feedback.get();
+    services.ads = _ads.get();
+    services.play_games = _play_games.get();
+    return services;
 }
 
 } // namespace zk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_options.h"
+#include "screens/screen_services.h"
 
 #include <QString>
 
@@ -39,6 +40,8 @@ public:
     Device &device() const;
     AppState &app_state() const;
     Theme &theme() const;
+    // What the root hands to every screen.
+    ScreenServices screen_services() const;
 
 private:
     QString _data_dir;

@@ -1,5 +1,6 @@
 #include "core/levels.h"
 
+#include "core/game_facts.h"
 #include "core/game_registry.h"
 #include "core/record.h"
 
@@ -131,7 +132,7 @@ QVariantMap Levels::config(const QString &game_id, int number)
 
 bool Levels::lower_is_better(const QString &game_id)
 {
-    return game_id == GameRegistry::REACTION_TEST;
+    return GameFacts::of(game_id).lower_is_better;
 }
 
 int Levels::stars_for(const QString &game_id, int number, qint64 score)

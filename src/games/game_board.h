@@ -1,14 +1,21 @@
 #pragma once
 
+#include "core/round_clock.h"
+#include "services/feedback.h"
+
+#include <QPointer>
 #include <QQuickItem>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 namespace zk {
 
 // Base of every game board: the control the play screen configures, starts, pauses, resumes and
 // listens to. A board runs its round by itself and speaks back only through `finished`, which the
-// report helper emits at most once.
+// report helper emits at most once. The clock, the seed and the sound are handed in here, the same
+// way for every board, by the play screen or a test.
 class GameBoard : public QQuickItem
 {
     Q_OBJECT
@@ -17,6 +24,8 @@ class GameBoard : public QQuickItem
     Q_PROPERTY(bool reported READ is_reported NOTIFY reported_changed)
 
 public:
+    using SeedSource = std::function<quint64()>;
+
     explicit GameBoard(QQuickItem *parent = nullptr);
 
     // Stores the level config record; called once, before the board enters the display tree.
@@ -30,14 +39,26 @@ public:
 
     // Per-frame work with the frame's elapsed seconds.
     virtual void process(double delta);
-    // Raw touches of the whole screen, in scene coordinates, stamped on the rounds' time source.
+    // Raw touches of the whole screen, in scene coordinates, stamped on the board's time source.
     virtual void touch_pressed(int finger, QPointF scene_pos, qint64 at_usec);
     virtual void touch_released(int finger, QPointF scene_pos, qint64 at_usec);
     // The platform took every finger away (a cancelled touch sequence).
     virtual void touch_cancelled();
 
+    // The round clock's time base in microseconds; null restores the steady clock.
+    void set_time_source(RoundClock::TimeSource source);
+    // Where the board's random generators get their seed when it is set up; null restores the
+    // time-based seed.
+    void set_seed_source(SeedSource source);
+    void set_feedback(Feedback *feedback);
+    Feedback *feedback() const { return _feedback; }
+
     const QVariantMap &config() const { return _config; }
     bool is_reported() const { return _reported; }
+    bool is_set_up() const { return _set_up; }
+
+    // A seed that differs from call to call and from run to run.
+    static quint64 time_seed();
 
 signals:
     void finished(const QVariantMap &result);
@@ -48,9 +69,25 @@ protected:
     // get_result(), or does nothing when the board has reported already. Answers whether it did.
     bool report();
 
+    qint64 now_usec() const { return _time_source(); }
+    const RoundClock::TimeSource &time_source() const { return _time_source; }
+    quint64 take_seed() { return _seed_source(); }
+    // Plays a feedback event when the board has a Feedback service.
+    void play_sound(const QString &event);
+
+    // Runs once, when the board first enters a window: the board applies its config to its parts,
+    // seeds them and shows the round's starting state there.
+    virtual void set_up();
+
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
 private:
     QVariantMap _config;
+    RoundClock::TimeSource _time_source{&RoundClock::steady_usec};
+    SeedSource _seed_source{&GameBoard::time_seed};
+    QPointer<Feedback> _feedback;
     bool _reported = false;
+    bool _set_up = false;
 };
 
 } // namespace zk

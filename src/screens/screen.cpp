@@ -1,5 +1,7 @@
 #include "screens/screen.h"
 
+#include "services/feedback.h"
+
 namespace zk {
 
 Screen::Screen(QQuickItem *parent)
@@ -30,6 +32,12 @@ void Screen::touch_released(const TouchPoint &)
 
 void Screen::app_paused()
 {
+}
+
+void Screen::play_sound(const QString &event)
+{
+    if (_services.feedback)
+        _services.feedback->play(event);
 }
 
 } // namespace zk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/screen_services.h"
 #include "screens/touch_point.h"
 
 #include <QQuickItem>
@@ -8,8 +9,9 @@
 
 namespace zk {
 
-// The base of every screen the root shows: the root builds it, hands it the request's parameters,
-// puts it in the tree and then forwards the back gesture, raw touches and the app being paused.
+// The base of every screen the root shows: the root builds it, hands it the services and the
+// request's parameters, puts it in the tree and then forwards the back gesture, raw touches and the
+// app being paused.
 class Screen : public QQuickItem
 {
     Q_OBJECT
@@ -17,6 +19,10 @@ class Screen : public QQuickItem
 
 public:
     explicit Screen(QQuickItem *parent = nullptr);
+
+    // Handed in by the root (or a test) before setup(); the screen reaches every service here.
+    void set_services(const ScreenServices &services) { _services = services; }
+    const ScreenServices &services() const { return _services; }
 
     // Called after the instance is built and before it enters the tree.
     virtual void setup(const QVariantMap &params);
@@ -28,6 +34,13 @@ public:
     virtual void touch_released(const zk::TouchPoint &point);
     // The app went to the background or lost focus.
     virtual void app_paused();
+
+protected:
+    // Plays a feedback event when the screen was given a Feedback service.
+    void play_sound(const QString &event);
+
+private:
+    ScreenServices _services;
 };
 
 } // namespace zk

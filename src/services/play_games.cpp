@@ -1,5 +1,6 @@
 #include "services/play_games.h"
 
+#include "core/game_facts.h"
 #include "core/game_registry.h"
 #include "core/record.h"
 #include "services/save_manager.h"
@@ -56,15 +57,21 @@ PlayGames::PlayGames(GamesSdk &sdk, SaveManager &save, const LeaderboardIds &ids
     , _sdk(sdk)
     , _save(save)
     , _boards{
-          {GameRegistry::FAST_TAP, ids.fast_tap, QStringLiteral("Fast Tap"), QStringLiteral("taps"), false},
-          {GameRegistry::REACTION_TEST, ids.reaction_test, QStringLiteral("Reaction Test"), QStringLiteral("ms"), true},
-          {GameRegistry::NUMBER_RUSH, ids.number_rush, QStringLiteral("Number Rush"), QStringLiteral("pts"), false},
+          board_of(GameRegistry::FAST_TAP, ids.fast_tap),
+          board_of(GameRegistry::REACTION_TEST, ids.reaction_test),
+          board_of(GameRegistry::NUMBER_RUSH, ids.number_rush),
           {STARS, ids.stars, QStringLiteral("Total Stars"), QStringLiteral("stars"), false},
       }
 {
 }
 
 PlayGames::~PlayGames() = default;
+
+PlayGames::Board PlayGames::board_of(const QString &game, const QString &id)
+{
+    const GameFacts &facts = GameFacts::of(game);
+    return {game, id, QString(facts.title), QString(facts.unit), facts.lower_is_better};
+}
 
 void PlayGames::start()
 {

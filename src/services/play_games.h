@@ -91,6 +91,7 @@ private:
         QString unit;
         bool lower_is_better;
     };
+    static Board board_of(const QString &game, const QString &id);
 
     const Board *_board(const QString &name) const;
     QVariantMap _entry(const GamesScore &score, bool mine) const;

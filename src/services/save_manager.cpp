@@ -6,7 +6,7 @@
 #include "core/levels.h"
 #include "core/profile.h"
 #include "core/record.h"
-#include "games/reaction_test/reaction_round.h"
+#include "core/game_facts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -263,7 +263,7 @@ QVariant SaveManager::_validated(const QString &key, const QVariant &value)
         return default_value(*found);
     qint64 number = _clamped(key, value);
     // A reaction faster than a human can react is a guess, not a best.
-    if (key == REACTION_BEST_KEY && number > 0 && number < ReactionRound::MIN_VALID_USEC / 1000)
+    if (key == REACTION_BEST_KEY && number > 0 && number < GameFacts::MIN_VALID_REACTION_USEC / 1000)
         number = 0;
     return QVariant::fromValue(number);
 }

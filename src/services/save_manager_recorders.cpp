@@ -7,7 +7,7 @@
 #include "core/profile.h"
 #include "core/record.h"
 #include "core/round_result.h"
-#include "games/reaction_test/reaction_round.h"
+#include "core/game_facts.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ QVariantMap SaveManager::record_result(const QString &game, const QVariantMap &r
     } else if (game == GameRegistry::REACTION_TEST) {
         const qint64 ms = _clamped(REACTION_BEST, score);
         const qint64 best = _number(REACTION_BEST);
-        const bool counts = ms >= ReactionRound::MIN_VALID_USEC / 1000;
+        const bool counts = ms >= GameFacts::MIN_VALID_REACTION_USEC / 1000;
         is_new_best = counts && (best == 0 || ms < best);
         if (is_new_best)
             _set_field(REACTION_BEST, ms);

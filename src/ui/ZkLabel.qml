@@ -10,6 +10,8 @@ T.Label {
     property string variation: ""
     property labelStyle look: Theme.label(root.variation)
 
+    // Outside text is never read as markup; a label that a design makes rich opts in.
+    textFormat: Text.PlainText
     color: root.look.color
     font.family: Theme.font.family
     font.weight: Theme.font.weight

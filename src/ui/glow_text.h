@@ -88,7 +88,8 @@ private:
     int _vertical_alignment = Qt::AlignTop;
     int _wrap_mode = QTextOption::NoWrap;
     int _elide = Qt::ElideNone;
-    int _text_format = 2; // Text.AutoText
+    // Text.PlainText: outside text is never read as markup unless a label opts in.
+    int _text_format = 0;
     OverflowPainter *_painter = nullptr;
 };
 

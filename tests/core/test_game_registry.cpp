@@ -1,3 +1,4 @@
+#include "core/board_scenes.h"
 #include "core/game_registry.h"
 
 #include <QTest>
@@ -22,6 +23,7 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("accent");
+        // Playable once its board is built into the program.
         QTest::addColumn<bool>("playable");
         QTest::addColumn<bool>("counts_in");
         QTest::newRow("fast tap") << "fast_tap" << "Fast Tap" << "#00E5FF" << true << true;
@@ -41,9 +43,16 @@ private slots:
         const QVariantMap game = GameRegistry::get_game(id);
         QCOMPARE(game.value("title").toString(), title);
         QCOMPARE(game.value("accent").toString(), accent);
-        QCOMPARE(GameRegistry::is_playable(id), playable);
+        QCOMPARE(GameRegistry::is_playable(id), playable && !zk::board_scene(id).isEmpty());
+        QCOMPARE(game.value("scene").toString(), zk::board_scene(id));
         QCOMPARE(GameRegistry::counts_in(id), counts_in);
         QCOMPARE(game.isEmpty(), title.isEmpty());
+    }
+
+    void fast_tap_board_is_built()
+    {
+        QVERIFY(GameRegistry::is_playable(GameRegistry::FAST_TAP));
+        QCOMPARE(zk::board_scene(GameRegistry::FAST_TAP), QStringLiteral("qrc:/ZorpKix/Games/fast_tap/FastTap.qml"));
     }
 
     void only_reaction_test_carries_a_countdown_key()

@@ -42,7 +42,7 @@ struct App
         window.resize(540, 960);
         if (!MainScreen::SCREENS.contains(zk::AppState::HOME))
             QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: home");
-        root = MainScreen::create(engine, window, services->app_state(), services->device());
+        root = MainScreen::create(engine, window, services->screen_services(), services->device());
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning("window not exposed");
@@ -62,8 +62,6 @@ struct App
             return nullptr;
         play->set_time_source([this] { return now; });
         board = qobject_cast<FastTapBoard *>(play->get_game());
-        if (board)
-            board->set_time_source([this] { return now; });
         screen = play;
         return play;
     }

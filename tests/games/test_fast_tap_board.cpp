@@ -21,7 +21,7 @@ using zk::TapTarget;
 
 namespace {
 
-const QUrl BOARD{QStringLiteral("qrc:/ZorpKix/Games/fast_tap/FastTapBoard.qml")};
+const QUrl BOARD{QStringLiteral("qrc:/ZorpKix/Games/fast_tap/FastTap.qml")};
 
 // One board from its real layout in an offscreen window, on a clock the test moves.
 struct Board
@@ -29,9 +29,9 @@ struct Board
     explicit Board(const QVariantMap &config, QSizeF size = {1080, 1500}, quint64 seed = 7)
         : quick(QSize(1080, 1600))
     {
-        zk::FeedbackQml::instance = &sounds.feedback;
         board = quick.create<FastTapBoard>(BOARD, [&](FastTapBoard &b) {
             b.configure(config);
+            b.set_feedback(&sounds.feedback);
             b.set_time_source([this] { return now; });
             b.set_seed_source([seed] { return seed; });
         });

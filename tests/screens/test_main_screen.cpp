@@ -45,7 +45,7 @@ struct Shell
     {
         engine.addImportPath("qrc:/");
         window.resize(size);
-        root = MainScreen::create(engine, window, app_state, device, screens);
+        root = MainScreen::create(engine, window, zk::ScreenServices{&app_state}, device, screens);
         window.show();
     }
 

@@ -1,3 +1,4 @@
+#include "core/game_registry.h"
 #include "games/fast_tap/fast_tap_board.h"
 #include "screens/play/play_screen.h"
 
@@ -36,6 +37,7 @@ struct Play
             qWarning("window not exposed");
         screen = quick.create<PlayScreen>(PLAY, [&](PlayScreen &s) {
             s.setup({{"game_id", game}, {"level", level}});
+            s.set_services(services.screen_services());
             s.set_time_source([this] { return now; });
         });
         if (!screen)
@@ -44,8 +46,6 @@ struct Play
         screen->setSize(QSizeF(1080, 1920));
         screen->entered_tree();
         board = qobject_cast<FastTapBoard *>(screen->get_game());
-        if (board)
-            board->set_time_source([this] { return now; });
     }
 
     ~Play() { delete screen; }
@@ -422,12 +422,13 @@ private slots:
     // A game without a count-in starts at once and resumes at once, without beeps.
     void a_game_without_count_in_starts_at_entry()
     {
-        if (!QFile::exists(QStringLiteral(":/ZorpKix/Games/reaction_test/ReactionTestBoard.qml")))
-            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("ReactionTestBoard\\.qml"));
+        if (!zk::GameRegistry::is_playable(zk::GameRegistry::REACTION_TEST))
+            QSKIP("This build has no Reaction Test board.");
         Play p("reaction_test", 0);
+        QVERIFY(p.screen->get_game());
         QCOMPARE(p.screen->state(), PlayScreen::RUNNING);
         QVERIFY(!p.part("BigLabel")->isVisible());
-        QVERIFY(p.screen->is_started() || !p.screen->get_game());
+        QVERIFY(p.screen->is_started());
         p.screen->handle_back();
         QCOMPARE(p.screen->state(), PlayScreen::PAUSED);
         p.screen->handle_back();

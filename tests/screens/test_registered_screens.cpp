@@ -62,7 +62,7 @@ private slots:
         // A home screen that is not registered yet is logged at start-up; that is not this screen's fault.
         if (!zk::MainScreen::SCREENS.contains(zk::AppState::HOME))
             QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: home");
-        zk::MainScreen *root = zk::MainScreen::create(engine, window, services.app_state(), services.device());
+        zk::MainScreen *root = zk::MainScreen::create(engine, window, services.screen_services(), services.device());
         QVERIFY(root);
         previous_handler = qInstallMessageHandler(count_problems);
         problems = 0;

@@ -79,10 +79,10 @@ private slots:
                                              << int(QtWarningMsg) << "Level -1 of fast_tap is locked.";
         QTest::newRow("unknown game is reported before the level")
             << "open_intro" << "chess" << 5 << first_only << "" << no_params << int(QtCriticalMsg) << "Unknown game id: chess";
-        QTest::newRow("play an open level") << "play" << "number_rush" << 1 << first_only << "play"
-                                            << QVariantMap{{"game_id", "number_rush"}, {"level", 1}} << none << "";
-        QTest::newRow("play a locked level") << "play" << "number_rush" << 3 << first_only << "" << no_params
-                                             << int(QtWarningMsg) << "Level 3 of number_rush is locked.";
+        QTest::newRow("play an open level") << "play" << "fast_tap" << 1 << first_only << "play"
+                                            << QVariantMap{{"game_id", "fast_tap"}, {"level", 1}} << none << "";
+        QTest::newRow("play a locked level") << "play" << "fast_tap" << 3 << first_only << "" << no_params
+                                             << int(QtWarningMsg) << "Level 3 of fast_tap is locked.";
         QTest::newRow("play an empty game id") << "play" << "" << 0 << first_only << "" << no_params
                                                << int(QtCriticalMsg) << "Unknown game id: ";
         QTest::newRow("results carry the record")

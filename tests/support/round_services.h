@@ -6,6 +6,7 @@
 #include "services/ads.h"
 #include "services/app_state.h"
 #include "services/play_games.h"
+#include "screens/screen_services.h"
 #include "services/save_manager.h"
 #include "sound_log.h"
 
@@ -33,6 +34,11 @@ struct RoundServices
         zk::AdsQml::instance = nullptr;
         zk::PlayGamesQml::instance = nullptr;
         zk::FeedbackQml::instance = nullptr;
+    }
+
+    zk::ScreenServices screen_services()
+    {
+        return {&app_state, &save, &sounds.feedback, &ads, &play_games, nullptr};
     }
 
     QTemporaryDir dir;

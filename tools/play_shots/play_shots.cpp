@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQuickWindow window;
     window.resize(size);
-    zk::MainScreen *root = zk::MainScreen::create(engine, window, services.app_state(), services.device());
+    zk::MainScreen *root = zk::MainScreen::create(engine, window, services.screen_services(), services.device());
     if (!root)
         return 1;
     window.show();
@@ -80,7 +80,6 @@ int main(int argc, char *argv[])
     if (QObject *clock = play->findChild<QObject *>(QStringLiteral("Frames")))
         clock->setProperty("paused", true);
     play->set_time_source([&] { return now; });
-    board->set_time_source([&] { return now; });
     auto frames = [&](double seconds) {
         for (int i = 0; i < int(seconds * 60 + 0.5); ++i) {
             now += 16'667;

@@ -1,26 +1,13 @@
 #include "games/fast_tap/fast_tap_board.h"
 
 #include "games/fast_tap/tap_target.h"
-#include "services/feedback.h"
-
-#include <QDateTime>
 
 namespace zk {
 
-namespace {
-
-quint64 time_seed()
-{
-    // Wall time and the steady clock together: two boards built in one millisecond still differ.
-    return quint64(QDateTime::currentMSecsSinceEpoch()) * 1'000'003ULL ^ quint64(RoundClock::steady_usec());
-}
-
-} // namespace
-
 FastTapBoard::FastTapBoard(QQuickItem *parent)
     : GameBoard(parent)
-    , _seed_source(&time_seed)
 {
+    _round.clock.time_source = [this] { return now_usec(); };
     refresh_labels();
 }
 
@@ -29,44 +16,18 @@ void FastTapBoard::set_target(TapTarget *target)
     if (_target == target)
         return;
     _target = target;
-    if (_set_up && _target) {
+    if (is_set_up() && _target) {
         _target->configure(config());
-        _target->set_up(_seed_source());
+        _target->set_up(take_seed());
     }
     emit target_changed();
 }
 
-void FastTapBoard::set_feedback(Feedback *feedback)
-{
-    if (_feedback == feedback)
-        return;
-    _feedback = feedback;
-    emit feedback_changed();
-}
-
-void FastTapBoard::set_time_source(RoundClock::TimeSource source)
-{
-    _round.clock.time_source = source ? std::move(source) : RoundClock::TimeSource(&RoundClock::steady_usec);
-}
-
-void FastTapBoard::set_seed_source(SeedSource source)
-{
-    _seed_source = source ? std::move(source) : SeedSource(&time_seed);
-}
-
-void FastTapBoard::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    GameBoard::itemChange(change, value);
-    if (change == ItemSceneChange && value.window && !_set_up)
-        set_up();
-}
-
 void FastTapBoard::set_up()
 {
-    _set_up = true;
     if (_target) {
         _target->configure(config());
-        _target->set_up(_seed_source());
+        _target->set_up(take_seed());
         _target->advance(0.0, _round.progress(), false);
     }
     refresh_labels();
@@ -125,7 +86,7 @@ void FastTapBoard::touch_pressed(int finger, QPointF scene_pos, qint64 at_usec)
     if (_target && _target->decoy_contains(scene_pos)) {
         const FastTapRound::Press press = _round.decoy_touch(finger, at_usec);
         if (press.counted) {
-            play(QStringLiteral("wrong"));
+            play_sound(QStringLiteral("wrong"));
             refresh_labels();
         }
         after_press(press);
@@ -137,7 +98,7 @@ void FastTapBoard::touch_pressed(int finger, QPointF scene_pos, qint64 at_usec)
         emit tap_counted(_round.score());
         _target->notify_tap(_round.score());
         _target->pulse();
-        play(QStringLiteral("tap"));
+        play_sound(QStringLiteral("tap"));
         refresh_labels();
     }
     after_press(press);
@@ -172,12 +133,6 @@ void FastTapBoard::refresh_labels()
     _time_text = time;
     _score_text = score;
     emit labels_changed();
-}
-
-void FastTapBoard::play(const QString &event)
-{
-    if (_feedback)
-        _feedback->play(event);
 }
 
 } // namespace zk

@@ -4,13 +4,11 @@
 #include "games/fast_tap/fast_tap_round.h"
 #include "games/fast_tap/tap_target.h"
 #include "games/game_board.h"
-#include "services/feedback.h"
 
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 
 namespace zk {
 
@@ -22,27 +20,17 @@ class FastTapBoard : public zk::GameBoard
     QML_ELEMENT
     // The play field of the layout; the board hands it the level's twists when it enters the tree.
     Q_PROPERTY(zk::TapTarget *target READ target WRITE set_target NOTIFY target_changed)
-    Q_PROPERTY(zk::Feedback *feedback READ feedback WRITE set_feedback NOTIFY feedback_changed)
     // Remaining seconds with one decimal, "10.0" down to "0.0".
     Q_PROPERTY(QString time_text READ time_text NOTIFY labels_changed)
     Q_PROPERTY(QString score_text READ score_text NOTIFY labels_changed)
 
 public:
-    using SeedSource = std::function<quint64()>;
-
     explicit FastTapBoard(QQuickItem *parent = nullptr);
 
     TapTarget *target() const { return _target; }
     void set_target(TapTarget *target);
-    Feedback *feedback() const { return _feedback; }
-    void set_feedback(Feedback *feedback);
     QString time_text() const { return _time_text; }
     QString score_text() const { return _score_text; }
-
-    // Where the round's clock reads the time; the default is the steady clock.
-    void set_time_source(RoundClock::TimeSource source);
-    // Where the random generators get their seed when the board enters the tree.
-    void set_seed_source(SeedSource source);
 
     void start() override;
     void pause() override;
@@ -56,32 +44,25 @@ public:
     void touch_cancelled() override;
 
     const FastTapRound &round() const { return _round; }
-    bool is_set_up() const { return _set_up; }
 
 signals:
     void target_changed();
-    void feedback_changed();
     void labels_changed();
     // A press counted: the round's score has just gone up, before any sound or label follows.
     void tap_counted(int score);
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void set_up() override;
 
 private:
-    void set_up();
     void refresh_labels();
-    void play(const QString &event);
     // A press that found the ten seconds over ends the round now, not at the next frame.
     void after_press(const FastTapRound::Press &press);
 
     FastTapRound _round;
     QPointer<TapTarget> _target;
-    QPointer<Feedback> _feedback;
-    SeedSource _seed_source;
     QString _time_text;
     QString _score_text;
-    bool _set_up = false;
 };
 
 } // namespace zk

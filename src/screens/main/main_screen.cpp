@@ -28,7 +28,7 @@ void log_errors(const QQmlComponent &component)
 
 } // namespace
 
-MainScreen *MainScreen::create(QQmlEngine &engine, QQuickWindow &window, AppState &app_state,
+MainScreen *MainScreen::create(QQmlEngine &engine, QQuickWindow &window, const ScreenServices &services,
                                const Device &device, const ScreenTable &screens)
 {
     QQmlComponent component(&engine, LAYOUT, QQmlComponent::PreferSynchronous);
@@ -42,7 +42,7 @@ MainScreen *MainScreen::create(QQmlEngine &engine, QQuickWindow &window, AppStat
     root->setParent(window.contentItem());
     root->setParentItem(window.contentItem());
     component.completeCreate();
-    root->start(engine, window, app_state, device, screens);
+    root->start(engine, window, services, device, screens);
     return root;
 }
 
@@ -106,11 +106,11 @@ bool MainScreen::is_settled() const
     return !_fade || _fade->state() != QAbstractAnimation::Running;
 }
 
-void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, AppState &app_state,
+void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, const ScreenServices &services,
                        const Device &device, const ScreenTable &screens)
 {
     _window = &window;
-    _app_state = &app_state;
+    _services = services;
     _device = &device;
     _host = findChild<QQuickItem *>(QStringLiteral("ScreenHost"));
     if (!_host) {
@@ -134,7 +134,8 @@ void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, AppState &app_s
     connect(_input, &InputFilter::released, this, &MainScreen::deliver_release);
     connect(_input, &InputFilter::back_requested, this, &MainScreen::back);
 
-    connect(&app_state, &AppState::screen_requested, this, &MainScreen::show_screen);
+    if (services.app_state)
+        connect(services.app_state, &AppState::screen_requested, this, &MainScreen::show_screen);
     connect(&window, &QWindow::widthChanged, this, &MainScreen::update_layout);
     connect(&window, &QWindow::heightChanged, this, &MainScreen::update_layout);
     connect(this, &QQuickItem::widthChanged, this, &MainScreen::apply_safe_area);
@@ -146,7 +147,8 @@ void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, AppState &app_s
 
     update_layout();
     apply_safe_area();
-    app_state.go_home();
+    if (services.app_state)
+        services.app_state->go_home();
 }
 
 void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
@@ -164,8 +166,10 @@ void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
         return;
     }
     auto *screen_item = qobject_cast<Screen *>(item);
-    if (screen_item)
+    if (screen_item) {
+        screen_item->set_services(_services);
         screen_item->setup(params);
+    }
     component->completeCreate();
 
     // The request often comes from a handler inside the old screen, so it must outlive this call.
@@ -200,12 +204,12 @@ void MainScreen::back()
 {
     if (auto *screen = qobject_cast<Screen *>(_current.data()); screen && screen->handle_back())
         return;
-    if (!_app_state)
+    if (!_services.app_state)
         return;
-    if (_app_state->current_screen() == AppState::HOME)
+    if (_services.app_state->current_screen() == AppState::HOME)
         emit quit_requested();
     else
-        _app_state->go_home();
+        _services.app_state->go_home();
 }
 
 void MainScreen::application_state_changed(Qt::ApplicationState state)

@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include "screens/screen_services.h"
+
 #include <optional>
 #include <QtQml/qqmlregistration.h>
 
@@ -46,9 +48,10 @@ public:
     static constexpr double BASE_HEIGHT = 1920.0;
     static inline const QUrl LAYOUT{QStringLiteral("qrc:/ZorpKix/Screens/main/Main.qml")};
 
-    // Builds the root from its layout into `window`, then starts it: it subscribes to requests,
-    // lays itself out and asks for the home screen. Null (with the errors logged) if it cannot load.
-    static MainScreen *create(QQmlEngine &engine, QQuickWindow &window, AppState &app_state,
+    // Builds the root from its layout into `window`, then starts it: it subscribes to the requests
+    // of `services.app_state`, lays itself out and asks for the home screen. Every screen it builds
+    // gets `services`. Null (with the errors logged) if it cannot load.
+    static MainScreen *create(QQmlEngine &engine, QQuickWindow &window, const ScreenServices &services,
                               const Device &device, const ScreenTable &screens = SCREENS);
 
     // Scale s = min(w / 1080, h / 1920) of the base layout; the root view is the window / s.
@@ -84,8 +87,8 @@ signals:
     void quit_requested();
 
 private:
-    void start(QQmlEngine &engine, QQuickWindow &window, AppState &app_state, const Device &device,
-               const ScreenTable &screens);
+    void start(QQmlEngine &engine, QQuickWindow &window, const ScreenServices &services,
+               const Device &device, const ScreenTable &screens);
     void update_layout();
     void apply_safe_area();
     void fit_current();
@@ -93,7 +96,7 @@ private:
     void deliver_release(const TouchPoint &point);
 
     QPointer<QQuickWindow> _window;
-    AppState *_app_state = nullptr;
+    ScreenServices _services;
     const Device *_device = nullptr;
     QHash<QString, QQmlComponent *> _components;
     QQuickItem *_host = nullptr;

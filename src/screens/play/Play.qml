@@ -1,6 +1,5 @@
 import QtQuick
 import ZorpKix.Screens
-import ZorpKix.Services
 import ZorpKix.Ui
 
 // The play screen: title and pause button on top, the game area below, the big centre label
@@ -8,11 +7,6 @@ import ZorpKix.Ui
 PlayScreen {
     id: root
 
-    app_state: AppState
-    save_manager: SaveManager
-    ads: Ads
-    play_games: PlayGames
-    feedback: Feedback
     game_area: area
 
     FrameAnimation {
@@ -34,15 +28,16 @@ PlayScreen {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: 40
-        height: 120
+        anchors.margins: UiTokens.margin_screen
+        height: UiTokens.top_bar_height
 
         ZkButton {
+            id: pause_button
             objectName: "PauseButton"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: 200
-            height: 110
+            width: UiTokens.button_width_bar
+            height: UiTokens.button_height
             text: "Pause"
             enabled: root.pause_enabled
             onClicked: root.pause()
@@ -50,9 +45,14 @@ PlayScreen {
 
         ZkLabel {
             objectName: "Title"
-            anchors.centerIn: parent
-            width: parent.width - 2 * 230
+            // The row beside the pause button, so a level 20 title still fits at full size.
+            anchors.left: pause_button.right
+            anchors.leftMargin: UiTokens.space_m
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: UiTokens.font_heading
             elide: Text.ElideRight
             variation: "AccentLabel"
             font.pixelSize: UiTokens.font_screen_title
@@ -71,16 +71,15 @@ PlayScreen {
         anchors.leftMargin: 40
         anchors.rightMargin: 40
         anchors.bottomMargin: 56
-        // The board steps back while the count-in digits are up.
-        opacity: root.state === PlayScreen.COUNTDOWN ? 0.3 : 1.0
+        // The board steps back while the count-in digits or the end message are up.
+        opacity: root.state === PlayScreen.COUNTDOWN || root.state === PlayScreen.ENDING ? UiTokens.shade_step_back : 1.0
     }
 
     ZkLabel {
         objectName: "BigLabel"
         anchors.centerIn: area
         variation: "BigLabel"
-        // The count-in digits and GO! stand out larger than the end message.
-        font.pixelSize: root.big_text.length <= 3 ? 2 * UiTokens.font_big : UiTokens.font_big
+        font.pixelSize: root.big_size
         text: root.big_text
         visible: root.big_visible
         opacity: root.big_opacity
@@ -89,14 +88,14 @@ PlayScreen {
     Rectangle {
         objectName: "PauseShade"
         anchors.fill: parent
-        color: UiTokens.with_alpha(UiTokens.bg, 0.78)
+        color: UiTokens.with_alpha(UiTokens.bg, UiTokens.shade_overlay)
         visible: root.overlay_visible
     }
 
     ZkPanel {
         objectName: "PauseOverlay"
         anchors.centerIn: parent
-        width: 720
+        width: UiTokens.panel_width_dialog
         variation: "CardPanel"
         visible: root.overlay_visible
 
@@ -115,7 +114,7 @@ PlayScreen {
             ZkButton {
                 objectName: "ResumeButton"
                 width: parent.width
-                height: 120
+                height: UiTokens.button_height_primary
                 variation: "PrimaryButton"
                 text: "Resume"
                 onClicked: root.resume()
@@ -124,7 +123,7 @@ PlayScreen {
             ZkButton {
                 objectName: "RestartButton"
                 width: parent.width
-                height: 110
+                height: UiTokens.button_height
                 text: "Restart"
                 onClicked: root.restart()
             }
@@ -132,7 +131,7 @@ PlayScreen {
             ZkButton {
                 objectName: "LevelsButton"
                 width: parent.width
-                height: 110
+                height: UiTokens.button_height
                 text: "Levels"
                 onClicked: root.open_levels()
             }
@@ -140,7 +139,7 @@ PlayScreen {
             ZkButton {
                 objectName: "HomeButton"
                 width: parent.width
-                height: 110
+                height: UiTokens.button_height
                 text: "Home"
                 onClicked: root.go_home()
             }

@@ -3,7 +3,9 @@
 #include "core/game_registry.h"
 #include "core/levels.h"
 #include "core/record.h"
+#include "core/request_keys.h"
 #include "core/round_result.h"
+#include "ui/ui_tokens.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -20,53 +22,20 @@ PlayScreen::PlayScreen(QQuickItem *parent)
 
 void PlayScreen::setup(const QVariantMap &params)
 {
-    _game_id = record::get_text(params, QStringLiteral("game_id"));
-    _level = int(record::get_int(params, QStringLiteral("level"), 0));
+    _game_id = record::get_text(params, request_key::GAME_ID);
+    _level = int(record::get_int(params, request_key::LEVEL, 0));
 }
 
 void PlayScreen::set_time_source(RoundClock::TimeSource source)
 {
     _time_source = source ? std::move(source) : RoundClock::TimeSource(&RoundClock::steady_usec);
+    if (_board)
+        _board->set_time_source(_time_source);
 }
 
-void PlayScreen::set_app_state(AppState *service)
+void PlayScreen::set_seed_source(GameBoard::SeedSource source)
 {
-    if (_app_state == service)
-        return;
-    _app_state = service;
-    emit services_changed();
-}
-
-void PlayScreen::set_save_manager(SaveManager *service)
-{
-    if (_save_manager == service)
-        return;
-    _save_manager = service;
-    emit services_changed();
-}
-
-void PlayScreen::set_ads(Ads *service)
-{
-    if (_ads == service)
-        return;
-    _ads = service;
-    emit services_changed();
-}
-
-void PlayScreen::set_play_games(PlayGames *service)
-{
-    if (_play_games == service)
-        return;
-    _play_games = service;
-    emit services_changed();
-}
-
-void PlayScreen::set_feedback(Feedback *service)
-{
-    if (_feedback == service)
-        return;
-    _feedback = service;
-    emit services_changed();
+    _seed_source = std::move(source);
 }
 
 void PlayScreen::set_game_area(QQuickItem *area)
@@ -94,7 +63,7 @@ void PlayScreen::entered_tree()
     const QString title = record::get_text(game, QStringLiteral("title"));
     _title = _level == 0 ? title : QString::asprintf("%s \u00B7 Level %d", qUtf8Printable(title), _level);
     emit title_changed();
-    _uses_count_in = record::get_bool(game, QStringLiteral("countdown"), true);
+    _uses_count_in = GameRegistry::counts_in(_game_id);
 
     build_board(game);
     begin_count_in();
@@ -118,6 +87,10 @@ void PlayScreen::build_board(const QVariantMap &game)
         return;
     }
     board->configure(Levels::config(_game_id, _level));
+    board->set_time_source(_time_source);
+    if (_seed_source)
+        board->set_seed_source(_seed_source);
+    board->set_feedback(services().feedback);
     connect(board, &GameBoard::finished, this, &PlayScreen::on_board_finished);
     component.completeCreate();
 
@@ -147,8 +120,8 @@ void PlayScreen::begin_count_in()
     set_state(COUNTDOWN);
     _count_left = COUNTDOWN_SECONDS;
     _fade_time = -1.0;
-    show_big(QStringLiteral("3"), true, 1.0);
-    play(QStringLiteral("countdown"));
+    show_big(QStringLiteral("3"), true, 1.0, true);
+    play_sound(QStringLiteral("countdown"));
 }
 
 void PlayScreen::process(double delta)
@@ -163,9 +136,9 @@ void PlayScreen::process(double delta)
         _fade_time += delta;
         if (_fade_time >= GO_HOLD_SECONDS + GO_FADE_SECONDS - TIME_EPSILON) {
             _fade_time = -1.0;
-            show_big(_big_text, false, 0.0);
+            show_big(_big_text, false, 0.0, _big_large);
         } else if (_fade_time > GO_HOLD_SECONDS) {
-            show_big(_big_text, true, 1.0 - (_fade_time - GO_HOLD_SECONDS) / GO_FADE_SECONDS);
+            show_big(_big_text, true, 1.0 - (_fade_time - GO_HOLD_SECONDS) / GO_FADE_SECONDS, _big_large);
         }
     }
 
@@ -174,8 +147,8 @@ void PlayScreen::process(double delta)
         if (_count_left > TIME_EPSILON) {
             const QString wanted = QString::number(int(std::ceil(_count_left - TIME_EPSILON)));
             if (wanted != _big_text) {
-                show_big(wanted, true, 1.0);
-                play(QStringLiteral("countdown"));
+                show_big(wanted, true, 1.0, true);
+                play_sound(QStringLiteral("countdown"));
             }
         } else {
             go();
@@ -185,8 +158,8 @@ void PlayScreen::process(double delta)
         if (_end_left <= TIME_EPSILON) {
             _frames_wanted = false;
             emit state_changed();
-            if (_app_state)
-                _app_state->open_results(_game_id, _result);
+            if (AppState *app = services().app_state)
+                app->open_results(_game_id, _result);
             return;
         }
     }
@@ -198,8 +171,8 @@ void PlayScreen::process(double delta)
 void PlayScreen::go()
 {
     start_or_resume_board();
-    play(QStringLiteral("go"));
-    show_big(QStringLiteral("GO!"), true, 1.0);
+    play_sound(QStringLiteral("go"));
+    show_big(QStringLiteral("GO!"), true, 1.0, true);
     _fade_time = 0.0;
 }
 
@@ -224,7 +197,7 @@ void PlayScreen::pause()
         return;
     set_state(PAUSED);
     _fade_time = -1.0;
-    show_big(_big_text, false, _big_opacity);
+    show_big(_big_text, false, _big_opacity, _big_large);
 }
 
 void PlayScreen::resume()
@@ -236,20 +209,20 @@ void PlayScreen::resume()
 
 void PlayScreen::restart()
 {
-    if (_app_state)
-        _app_state->play(_game_id, _level);
+    if (AppState *app = services().app_state)
+        app->play(_game_id, _level);
 }
 
 void PlayScreen::open_levels()
 {
-    if (_app_state)
-        _app_state->open_levels(_game_id);
+    if (AppState *app = services().app_state)
+        app->open_levels(_game_id);
 }
 
 void PlayScreen::go_home()
 {
-    if (_app_state)
-        _app_state->go_home();
+    if (AppState *app = services().app_state)
+        app->go_home();
 }
 
 bool PlayScreen::handle_back()
@@ -292,28 +265,29 @@ void PlayScreen::on_board_finished(const QVariantMap &board_record)
 
     QVariantMap result = board_record;
     record::add_missing(result, {{LEVEL, _level}});
-    if (_ads)
-        _ads->record_round();
+    SaveManager *save = services().save_manager;
+    if (Ads *ads = services().ads)
+        ads->record_round();
     if (_level == 0) {
-        if (_save_manager)
-            record::add_missing(result, _save_manager->record_result(_game_id, board_record));
+        if (save)
+            record::add_missing(result, save->record_result(_game_id, board_record));
     } else {
         const qint64 score = record::get_int(board_record, SCORE, 0);
         const int stars = Levels::stars_for(_game_id, _level, score);
         record::add_missing(result, {{STARS, stars},
                                      {STAR_HINT, Levels::next_star_hint(_game_id, _level, score)}});
-        if (_save_manager)
-            record::add_missing(result, _save_manager->record_level_result(_game_id, _level, stars));
+        if (save)
+            record::add_missing(result, save->record_level_result(_game_id, _level, stars));
     }
-    if (_save_manager)
-        record::add_missing(result, _save_manager->record_profile_round(_game_id, result));
-    if (_play_games)
-        _play_games->submit_round(_game_id, result);
+    if (save)
+        record::add_missing(result, save->record_profile_round(_game_id, result));
+    if (PlayGames *games = services().play_games)
+        games->submit_round(_game_id, result);
     _result = result;
 
     _end_left = END_HOLD_SECONDS;
     set_state(ENDING);
-    play(record::get_text(board_record, END_SOUND, DEFAULT_END_SOUND));
+    play_sound(record::get_text(board_record, END_SOUND, DEFAULT_END_SOUND));
     const QString message = record::get_text(board_record, END_MESSAGE, DEFAULT_END_MESSAGE);
     _fade_time = -1.0;
     show_big(message, !message.isEmpty(), 1.0);
@@ -327,20 +301,20 @@ void PlayScreen::set_state(State state)
     emit state_changed();
 }
 
-void PlayScreen::show_big(const QString &text, bool visible, double opacity)
+void PlayScreen::show_big(const QString &text, bool visible, double opacity, bool large)
 {
-    if (text == _big_text && visible == _big_visible && opacity == _big_opacity)
+    if (text == _big_text && visible == _big_visible && opacity == _big_opacity && large == _big_large)
         return;
     _big_text = text;
     _big_visible = visible;
     _big_opacity = opacity;
+    _big_large = large;
     emit big_label_changed();
 }
 
-void PlayScreen::play(const QString &event)
+int PlayScreen::big_size() const
 {
-    if (_feedback)
-        _feedback->play(event);
+    return _big_large ? 2 * UiTokens::FONT_BIG : UiTokens::FONT_BIG;
 }
 
 } // namespace zk

@@ -25,12 +25,6 @@ class PlayScreen : public zk::Screen
 {
     Q_OBJECT
     QML_ELEMENT
-    // The services, bound by the layout to the app's singletons (tests bind their own).
-    Q_PROPERTY(zk::AppState *app_state READ app_state WRITE set_app_state NOTIFY services_changed)
-    Q_PROPERTY(zk::SaveManager *save_manager READ save_manager WRITE set_save_manager NOTIFY services_changed)
-    Q_PROPERTY(zk::Ads *ads READ ads WRITE set_ads NOTIFY services_changed)
-    Q_PROPERTY(zk::PlayGames *play_games READ play_games WRITE set_play_games NOTIFY services_changed)
-    Q_PROPERTY(zk::Feedback *feedback READ feedback WRITE set_feedback NOTIFY services_changed)
     // The layout's GameArea, which the board fills as its rearmost child.
     Q_PROPERTY(QQuickItem *game_area READ game_area WRITE set_game_area NOTIFY game_area_changed)
     Q_PROPERTY(QString title READ title NOTIFY title_changed)
@@ -38,6 +32,8 @@ class PlayScreen : public zk::Screen
     // BigLabel: the count-in digit, "GO!" as it fades, or the end message.
     Q_PROPERTY(QString big_text READ big_text NOTIFY big_label_changed)
     Q_PROPERTY(bool big_visible READ big_visible NOTIFY big_label_changed)
+    // The count-in digits and "GO!" stand out larger than an end message.
+    Q_PROPERTY(int big_size READ big_size NOTIFY big_label_changed)
     Q_PROPERTY(double big_opacity READ big_opacity NOTIFY big_label_changed)
     Q_PROPERTY(bool overlay_visible READ overlay_visible NOTIFY state_changed)
     Q_PROPERTY(bool pause_enabled READ pause_enabled NOTIFY state_changed)
@@ -80,22 +76,13 @@ public:
     double count_in_left() const { return _count_left; }
     const QVariantMap &result() const { return _result; }
 
-    // The clock the rounds run on; touches are stamped on it. The boards' own default is the
-    // same steady clock, so only a test that replaces one replaces both.
+    // The clock the rounds run on (µs); touches are stamped on it and the board runs on it.
     void set_time_source(RoundClock::TimeSource source);
+    // Where the board's random generators get their seed; the board's own time seed by default.
+    void set_seed_source(GameBoard::SeedSource source);
     // The clock that input events are measured against when their age is worked out.
     void set_event_age(EventAge age) { _event_age = std::move(age); }
 
-    AppState *app_state() const { return _app_state; }
-    void set_app_state(AppState *service);
-    SaveManager *save_manager() const { return _save_manager; }
-    void set_save_manager(SaveManager *service);
-    Ads *ads() const { return _ads; }
-    void set_ads(Ads *service);
-    PlayGames *play_games() const { return _play_games; }
-    void set_play_games(PlayGames *service);
-    Feedback *feedback() const { return _feedback; }
-    void set_feedback(Feedback *service);
     QQuickItem *game_area() const { return _game_area; }
     void set_game_area(QQuickItem *area);
 
@@ -103,13 +90,13 @@ public:
     State state() const { return _state; }
     QString big_text() const { return _big_text; }
     bool big_visible() const { return _big_visible; }
+    int big_size() const;
     double big_opacity() const { return _big_opacity; }
     bool overlay_visible() const { return _state == PAUSED; }
     bool pause_enabled() const { return _state != ENDING; }
     bool needs_frames() const { return _entered && _frames_wanted && _state != PAUSED; }
 
 signals:
-    void services_changed();
     void game_area_changed();
     void title_changed();
     void state_changed();
@@ -123,19 +110,14 @@ private:
     void start_or_resume_board();
     void on_board_finished(const QVariantMap &board_record);
     void set_state(State state);
-    void show_big(const QString &text, bool visible, double opacity);
-    void play(const QString &event);
+    void show_big(const QString &text, bool visible, double opacity, bool large = false);
     qint64 stamp(qint64 event_usec);
 
-    QPointer<AppState> _app_state;
-    QPointer<SaveManager> _save_manager;
-    QPointer<Ads> _ads;
-    QPointer<PlayGames> _play_games;
-    QPointer<Feedback> _feedback;
     QPointer<QQuickItem> _game_area;
     QPointer<GameBoard> _board;
 
     RoundClock::TimeSource _time_source{&RoundClock::steady_usec};
+    GameBoard::SeedSource _seed_source;
     EventAge _event_age;
 
     QString _game_id;
@@ -152,6 +134,7 @@ private:
     QString _title;
     QString _big_text;
     bool _big_visible = false;
+    bool _big_large = false;
     double _big_opacity = 1.0;
     QVariantMap _result;
 };

@@ -1,6 +1,5 @@
 import QtQuick
 import ZorpKix.Games
-import ZorpKix.Services
 import ZorpKix.Ui
 
 // The Fast Tap board: time and score on top, the play field below taking the rest.
@@ -8,7 +7,6 @@ FastTapBoard {
     id: root
 
     target: field
-    feedback: Feedback
 
     Row {
         id: header

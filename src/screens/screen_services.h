@@ -1,0 +1,24 @@
+#pragma once
+
+namespace zk {
+
+class Ads;
+class AppState;
+class Feedback;
+class PlayGames;
+class SaveManager;
+class ShareManager;
+
+// The long-lived services a screen may use, handed to every screen by the root before its setup.
+// A pointer is null only where a test leaves a service out.
+struct ScreenServices
+{
+    AppState *app_state = nullptr;
+    SaveManager *save_manager = nullptr;
+    Feedback *feedback = nullptr;
+    Ads *ads = nullptr;
+    PlayGames *play_games = nullptr;
+    ShareManager *share_manager = nullptr;
+};
+
+} // namespace zk
