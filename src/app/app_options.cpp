@@ -1,5 +1,7 @@
 #include "app/app_options.h"
 
+#include "core/game_registry.h"
+#include "core/levels.h"
 #include "services/app_state.h"
 
 #include <QRegularExpression>
@@ -15,7 +17,9 @@ QSize parse_size(const QString &text)
     if (!match.hasMatch())
         return {};
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    return size.width() > 0 && size.height() > 0 ? size : QSize();
+    // A larger window would only ask the kernel for gigabytes of pixels and be killed.
+    const auto fits = [](int side) { return side >= 1 && side <= AppOptions::MAX_WINDOW_SIDE; };
+    return fits(size.width()) && fits(size.height()) ? size : QSize();
 }
 
 } // namespace
@@ -45,12 +49,18 @@ AppOptions AppOptions::parse(const QStringList &arguments)
                 options.error = QStringLiteral("Unknown screen: %1").arg(options.open_screen);
         } else if (arg == QLatin1String("--game")) {
             options.open_game = value_of(i, arg);
+            if (options.error.isEmpty() && GameRegistry::get_game(options.open_game).isEmpty())
+                options.error = QStringLiteral("Option --game: no such game: %1").arg(options.open_game);
         } else if (arg == QLatin1String("--level")) {
             const QString text = value_of(i, arg);
             bool ok = false;
             options.open_level = text.toInt(&ok);
             if (options.error.isEmpty() && !ok)
                 options.error = QStringLiteral("Option --level needs a whole number, not: %1").arg(text);
+            else if (options.error.isEmpty() && (options.open_level < 0 || options.open_level > Levels::COUNT))
+                options.error = QStringLiteral("Option --level: no such level: %1 (0 to %2)")
+                                    .arg(options.open_level)
+                                    .arg(Levels::COUNT);
         } else if (arg == QLatin1String("--size")) {
             const QString text = value_of(i, arg);
             options.window_size = parse_size(text);

@@ -9,6 +9,9 @@ namespace zk {
 // What the command line asked for. Parsing never exits: the caller prints and picks the exit code.
 struct AppOptions
 {
+    // Largest window side --size accepts, in device pixels.
+    static constexpr int MAX_WINDOW_SIDE = 16384;
+
     QString data_dir; // empty: the platform's user-data directory
     bool help = false;
     // Ads and the games service run against scripted stand-ins instead of the absent desktop ones.

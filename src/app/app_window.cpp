@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace zk {
 
@@ -41,8 +42,13 @@ void AppWindow::show()
     _window.show();
     if (!_root)
         return;
-    if (!_options.open_screen.isEmpty())
-        open_requested_screen(_services.app_state(), _options);
+    if (!_options.open_screen.isEmpty() && !open_requested_screen(_services.app_state(), _options)
+        && !_options.grab_file.isEmpty()) {
+        // A picture of whatever was on display before would pass for the screen that was asked for.
+        qCritical().noquote() << QStringLiteral("Could not open %1: the request was refused.").arg(_options.open_screen);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+        return;
+    }
     if (!_options.grab_file.isEmpty())
         grab_when_settled(_window, *_root, _options.grab_file, [](int code) { QCoreApplication::exit(code); });
 }

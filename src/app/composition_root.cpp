@@ -143,6 +143,8 @@ ScreenServices CompositionRoot::screen_services() const
     services.feedback = _feedback.get();
     services.ads = _ads.get();
     services.play_games = _play_games.get();
+    services.device = _device.get();
+    services.scheduler = _timers.get();
     return services;
 }
 

@@ -4,8 +4,11 @@
 
 namespace zk {
 
-void open_requested_screen(AppState &app_state, const AppOptions &options)
+bool open_requested_screen(AppState &app_state, const AppOptions &options)
 {
+    bool passed = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(&app_state, &AppState::screen_requested, &app_state, [&passed] { passed = true; });
     const QString &screen = options.open_screen;
     const QString &game = options.open_game;
     const int level = options.open_level;
@@ -29,6 +32,8 @@ void open_requested_screen(AppState &app_state, const AppOptions &options)
         app_state.open_settings();
     else if (screen == AppState::PRIVACY)
         app_state.open_privacy();
+    QObject::disconnect(watch);
+    return passed;
 }
 
 } // namespace zk

@@ -6,7 +6,8 @@ namespace zk {
 
 class AppState;
 
-// Makes the AppState request that --open names, so its guards apply and log as usual.
-void open_requested_screen(AppState &app_state, const AppOptions &options);
+// Makes the AppState request that --open names, so its guards apply and log as usual. Answers
+// whether the request passed them.
+bool open_requested_screen(AppState &app_state, const AppOptions &options);
 
 } // namespace zk

@@ -4,9 +4,11 @@ namespace zk {
 
 class Ads;
 class AppState;
+class Device;
 class Feedback;
 class PlayGames;
 class SaveManager;
+class Scheduler;
 class ShareManager;
 
 // The long-lived services a screen may use, handed to every screen by the root before its setup.
@@ -19,6 +21,10 @@ struct ScreenServices
     Ads *ads = nullptr;
     PlayGames *play_games = nullptr;
     ShareManager *share_manager = nullptr;
+    // The phone (or the desktop standing in for it): mobile or not, vibration, safe area.
+    Device *device = nullptr;
+    // One-shot waits of a screen (input locks, captions, timeouts), so tests can step them.
+    Scheduler *scheduler = nullptr;
 };
 
 } // namespace zk

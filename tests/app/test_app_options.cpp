@@ -24,9 +24,20 @@ private slots:
         QTest::newRow("open a ladder level and grab it")
             << QStringList{"--open", "intro", "--game", "fast_tap", "--level", "5", "--grab", "/tmp/a.png"} << ""
             << "intro" << "fast_tap" << 5 << standard << "/tmp/a.png";
-        QTest::newRow("negative level is for the guards to refuse")
-            << QStringList{"--open", "play", "--game", "fast_tap", "--level", "-1"} << "" << "play" << "fast_tap" << -1
-            << standard << "";
+        QTest::newRow("level 20 is the last")
+            << QStringList{"--open", "play", "--game", "number_rush", "--level", "20"} << "" << "play" << "number_rush"
+            << 20 << standard << "";
+        QTest::newRow("negative level") << QStringList{"--open", "play", "--game", "fast_tap", "--level", "-1"}
+                                        << "Option --level: no such level: -1 (0 to 20)" << "play" << "fast_tap" << -1
+                                        << standard << "";
+        QTest::newRow("level past the ladder") << QStringList{"--level", "21"}
+                                               << "Option --level: no such level: 21 (0 to 20)" << "" << "" << 21
+                                               << standard << "";
+        QTest::newRow("unknown game") << QStringList{"--open", "levels", "--game", "stars"}
+                                      << "Option --game: no such game: stars" << "levels" << "stars" << 0 << standard
+                                      << "";
+        QTest::newRow("largest size") << QStringList{"--size", "16384x16384"} << "" << "" << "" << 0
+                                      << QSize(16384, 16384) << "";
         QTest::newRow("size") << QStringList{"--size", "1080x1920"} << "" << "" << "" << 0 << QSize(1080, 1920) << "";
         QTest::newRow("landscape size") << QStringList{"--size", "1280x720"} << "" << "" << "" << 0 << QSize(1280, 720)
                                         << "";
@@ -45,7 +56,8 @@ private slots:
                                                << standard << "";
         QTest::newRow("level without a value") << QStringList{"--level"} << "Option --level needs a value." << ""
                                                << "" << 0 << standard << "";
-        for (const char *bad : {"540", "540x", "x960", "0x960", "540x0", "-540x960", "540*960", "540x960x2", "99999999x9"}) {
+        for (const char *bad : {"540", "540x", "x960", "0x960", "540x0", "-540x960", "540*960", "540x960x2", "99999999x9",
+                                "99999x99999", "16385x960", "540x16385"}) {
             QTest::addRow("size %s", bad) << QStringList{"--size", bad}
                                           << QStringLiteral("Option --size needs WIDTHxHEIGHT in pixels, not: %1").arg(bad)
                                           << "" << "" << 0 << QSize() << "";

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -93,6 +94,37 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Level 2 of fast_tap is locked.");
         app.show();
         QCOMPARE(services.app_state().current_screen(), zk::AppState::HOME);
+    }
+
+    // A refused request draws nothing the player asked for, so the run fails instead of grabbing
+    // the screen that happened to be up.
+    void grab_of_a_refused_request_fails_the_run_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("guard_message");
+        QTest::newRow("locked level") << "play" << "fast_tap" << 4 << "Level 4 of fast_tap is locked.";
+        QTest::newRow("locked expert level") << "intro" << "fast_tap" << 11 << "Level 11 of fast_tap is locked.";
+    }
+
+    void grab_of_a_refused_request_fails_the_run()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, game);
+        QFETCH(int, level);
+        QFETCH(QString, guard_message);
+        _options.open_screen = screen;
+        _options.open_game = game;
+        _options.open_level = level;
+        _options.grab_file = _dir.filePath("refused.png");
+        zk::CompositionRoot services(_options);
+        zk::AppWindow app(services, _options);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(guard_message));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Could not open %1: the request was refused.").arg(screen)));
+        app.show();
+        QCOMPARE(run_app(), 1);
+        QVERIFY(!QFile::exists(_options.grab_file));
     }
 
 private:

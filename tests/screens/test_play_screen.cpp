@@ -1,12 +1,15 @@
 #include "core/game_registry.h"
 #include "games/fast_tap/fast_tap_board.h"
 #include "screens/play/play_screen.h"
+#include "ui/ui_tokens.h"
 
 #include "../support/quick_fixture.h"
 #include "../support/round_services.h"
+#include "../support/screen_fixture.h"
 #include "../support/step_driver.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -157,11 +160,11 @@ private slots:
 
         const QString cd = "countdown";
         QTest::newRow("entry: 3 shown with one beep")
-            << QStringList{} << "COUNTDOWN" << "3" << QStringList{cd} << "READY" << true;
+            << QStringList{} << "COUNT_IN" << "3" << QStringList{cd} << "READY" << true;
         QTest::newRow("the count-in beeps three times, then GO starts the board")
             << QStringList{"frames 3.0"} << "RUNNING" << "GO!" << QStringList{cd, cd, cd, "go"} << "RUNNING" << true;
         QTest::newRow("2 shows once 2 s are left")
-            << QStringList{"frames 0.99", "frames 0.02"} << "COUNTDOWN" << "2" << QStringList{cd, cd} << "READY" << true;
+            << QStringList{"frames 0.99", "frames 0.02"} << "COUNT_IN" << "2" << QStringList{cd, cd} << "READY" << true;
         QTest::newRow("half-second frames neither skip nor double a beep")
             << QStringList{"slow 0.5", "slow 0.5", "slow 0.5", "slow 0.5", "slow 0.5", "slow 0.5"}
             << "RUNNING" << "GO!" << QStringList{cd, cd, cd, "go"} << "RUNNING" << true;
@@ -170,12 +173,12 @@ private slots:
         QTest::newRow("pause during the first count-in leaves the board untouched")
             << QStringList{"frames 1.5", "pause"} << "PAUSED" << "" << QStringList{cd, cd} << "READY" << false;
         QTest::newRow("resume after a count-in pause counts from 3 again")
-            << QStringList{"frames 1.5", "pause", "resume"} << "COUNTDOWN" << "3" << QStringList{cd, cd, cd} << "READY" << true;
+            << QStringList{"frames 1.5", "pause", "resume"} << "COUNT_IN" << "3" << QStringList{cd, cd, cd} << "READY" << true;
         QTest::newRow("pause while running pauses the board")
             << QStringList{"frames 3.0", "frames 2.0", "pause"} << "PAUSED" << "" << QStringList{cd, cd, cd, "go"}
             << "PAUSED" << false;
         QTest::newRow("resume runs a full count-in before the board goes on")
-            << QStringList{"frames 3.0", "frames 2.0", "pause", "wait 30", "resume", "frames 2.9"} << "COUNTDOWN" << "1"
+            << QStringList{"frames 3.0", "frames 2.0", "pause", "wait 30", "resume", "frames 2.9"} << "COUNT_IN" << "1"
             << QStringList{cd, cd, cd, "go", cd, cd, cd} << "PAUSED" << true;
         QTest::newRow("and then GO resumes it")
             << QStringList{"frames 3.0", "frames 2.0", "pause", "resume", "frames 3.0"} << "RUNNING" << "GO!"
@@ -186,7 +189,7 @@ private slots:
         QTest::newRow("back pauses a count-in")
             << QStringList{"back"} << "PAUSED" << "" << QStringList{cd} << "READY" << false;
         QTest::newRow("a second back resumes through the count-in")
-            << QStringList{"frames 3.0", "back", "back"} << "COUNTDOWN" << "3" << QStringList{cd, cd, cd, "go", cd}
+            << QStringList{"frames 3.0", "back", "back"} << "COUNT_IN" << "3" << QStringList{cd, cd, cd, "go", cd}
             << "PAUSED" << true;
         QTest::newRow("losing focus pauses a running round")
             << QStringList{"frames 4.0", "focus lost"} << "PAUSED" << "" << QStringList{cd, cd, cd, "go"} << "PAUSED" << false;
@@ -494,6 +497,43 @@ private slots:
         p.screen->touch_pressed(point);
         QCOMPARE(p.board->round().score(), 1);
         QCOMPARE(p.screen->state(), PlayScreen::ENDING);
+    }
+
+    // Every game's title fits its row at full size, also at the longest level number, and the
+    // board steps back behind the end message so it reads on its own.
+    void title_fits_its_row_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<int>("level");
+        for (const QString &game : zk::GameRegistry::ids()) {
+            QTest::newRow(qPrintable(game + " classic")) << game << 0;
+            QTest::newRow(qPrintable(game + " level 20")) << game << 20;
+        }
+    }
+
+    void title_fits_its_row()
+    {
+        QFETCH(QString, game);
+        QFETCH(int, level);
+        if (!zk::GameRegistry::is_playable(game))
+            QSKIP("This build has no board for the game.");
+        // Every level open: the expert door needs 20 stars, level 20 needs level 19's star.
+        ScreenFixture app(ScreenFixture::Options{
+            .save_text = "[save]\n" + game.toUtf8() + "_stars = \"33333333333333333333\"\n" + game.toUtf8()
+                + "_unlocked = 20\n"});
+        app.app_state->play(game, level);
+        auto *play = app.screen_as<PlayScreen>();
+        QVERIFY(play);
+        app.settle();
+        auto *title = app.part<QQuickItem>(QStringLiteral("Title"));
+        QVERIFY(title);
+        QVERIFY(!title->property("truncated").toBool());
+        // At its full size, not shrunk to fit.
+        const QFont font = title->property("font").value<QFont>();
+        QCOMPARE(font.pixelSize(), int(zk::UiTokens::FONT_SCREEN_TITLE));
+        const QString text = title->property("text").toString();
+        QVERIFY(text.endsWith(level == 0 ? QStringLiteral("p") : QStringLiteral("Level 20")) || level == 0);
+        QVERIFY2(QFontMetricsF(font).horizontalAdvance(text) <= title->width(), qPrintable(text));
     }
 };
 

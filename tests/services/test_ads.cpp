@@ -1,5 +1,5 @@
 #include "event_loop.h"
-#include "manual_scheduler.h"
+#include "../support/manual_scheduler.h"
 
 #include "core/posix_file_system.h"
 #include "platform/absent_ad_sdk.h"

@@ -10,7 +10,7 @@
 #include "services/save_manager.h"
 #include "sound_log.h"
 
-#include "../services/manual_scheduler.h"
+#include "manual_scheduler.h"
 
 #include <QTemporaryDir>
 
@@ -38,7 +38,7 @@ struct RoundServices
 
     zk::ScreenServices screen_services()
     {
-        return {&app_state, &save, &sounds.feedback, &ads, &play_games, nullptr};
+        return {&app_state, &save, &sounds.feedback, &ads, &play_games, nullptr, &sounds.device, &scheduler};
     }
 
     QTemporaryDir dir;

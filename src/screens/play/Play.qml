@@ -45,12 +45,12 @@ PlayScreen {
 
         ZkLabel {
             objectName: "Title"
-            // The row beside the pause button, so a level 20 title still fits at full size.
-            anchors.left: pause_button.right
-            anchors.leftMargin: UiTokens.space_m
-            anchors.right: parent.right
+            // Centred on the screen when it fits there, else moved right of the pause button, so a
+            // level 20 title still shows at full size.
+            x: Math.max(pause_button.width + UiTokens.space_m, (parent.width - implicitWidth) / 2)
+            width: parent.width - x
             anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: Text.AlignLeft
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: UiTokens.font_heading
             elide: Text.ElideRight
@@ -72,7 +72,7 @@ PlayScreen {
         anchors.rightMargin: 40
         anchors.bottomMargin: 56
         // The board steps back while the count-in digits or the end message are up.
-        opacity: root.state === PlayScreen.COUNTDOWN || root.state === PlayScreen.ENDING ? UiTokens.shade_step_back : 1.0
+        opacity: root.state === PlayScreen.COUNT_IN || root.state === PlayScreen.ENDING ? UiTokens.shade_step_back : 1.0
     }
 
     ZkLabel {

@@ -117,8 +117,8 @@ void PlayScreen::begin_count_in()
         start_or_resume_board();
         return;
     }
-    set_state(COUNTDOWN);
-    _count_left = COUNTDOWN_SECONDS;
+    set_state(COUNT_IN);
+    _count_left = COUNT_IN_SECONDS;
     _fade_time = -1.0;
     show_big(QStringLiteral("3"), true, 1.0, true);
     play_sound(QStringLiteral("countdown"));
@@ -142,7 +142,7 @@ void PlayScreen::process(double delta)
         }
     }
 
-    if (_state == COUNTDOWN) {
+    if (_state == COUNT_IN) {
         _count_left -= delta;
         if (_count_left > TIME_EPSILON) {
             const QString wanted = QString::number(int(std::ceil(_count_left - TIME_EPSILON)));
@@ -193,7 +193,7 @@ void PlayScreen::pause()
 {
     if (_state == RUNNING && _board)
         _board->pause();
-    if (_state != COUNTDOWN && _state != RUNNING)
+    if (_state != COUNT_IN && _state != RUNNING)
         return;
     set_state(PAUSED);
     _fade_time = -1.0;
@@ -227,7 +227,7 @@ void PlayScreen::go_home()
 
 bool PlayScreen::handle_back()
 {
-    if (_state == COUNTDOWN || _state == RUNNING)
+    if (_state == COUNT_IN || _state == RUNNING)
         pause();
     else if (_state == PAUSED)
         resume();
@@ -236,7 +236,7 @@ bool PlayScreen::handle_back()
 
 void PlayScreen::app_paused()
 {
-    if (_state == COUNTDOWN || _state == RUNNING)
+    if (_state == COUNT_IN || _state == RUNNING)
         pause();
 }
 

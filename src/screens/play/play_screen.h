@@ -41,10 +41,10 @@ class PlayScreen : public zk::Screen
     Q_PROPERTY(bool needs_frames READ needs_frames NOTIFY state_changed)
 
 public:
-    enum State { COUNTDOWN, RUNNING, PAUSED, ENDING };
+    enum State { COUNT_IN, RUNNING, PAUSED, ENDING };
     Q_ENUM(State)
 
-    static constexpr double COUNTDOWN_SECONDS = 3.0;
+    static constexpr double COUNT_IN_SECONDS = 3.0;
     static constexpr double END_HOLD_SECONDS = 0.9;
     // "GO!" stays for a moment, then fades out.
     static constexpr double GO_HOLD_SECONDS = 0.15;
@@ -126,8 +126,8 @@ private:
     bool _entered = false;
     bool _started = false;
     bool _frames_wanted = true;
-    State _state = COUNTDOWN;
-    double _count_left = COUNTDOWN_SECONDS;
+    State _state = COUNT_IN;
+    double _count_left = COUNT_IN_SECONDS;
     double _end_left = END_HOLD_SECONDS;
     // Seconds since GO while "GO!" is on its way out; negative when no fade is under way.
     double _fade_time = -1.0;
