@@ -1,0 +1,91 @@
+#include "ui/backdrop.h"
+
+#include "ui/drawing.h"
+#include "ui/ui_tokens.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+
+namespace zk {
+
+const std::array<BackdropGlow, 3> Backdrop::GLOWS = {{
+    {{0.95, 0.0}, 0.8, UiTokens::PINK, 0.28},
+    {{0.0, 0.5}, 0.7, UiTokens::CYAN, 0.18},
+    {{0.9, 1.0}, 0.75, UiTokens::PURPLE, 0.3},
+}};
+
+namespace {
+
+QImage glow_image(const BackdropGlow &glow)
+{
+    const int side = Backdrop::GLOW_IMAGE_SIZE;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QRadialGradient gradient(QPointF(side / 2.0, side / 2.0), side / 2.0);
+    gradient.setColorAt(0, UiTokens::with_alpha(glow.color, glow.strength));
+    gradient.setColorAt(1, UiTokens::with_alpha(glow.color, 0));
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), gradient);
+    return image;
+}
+
+} // namespace
+
+const std::array<QImage, 3> &backdrop_glow_images()
+{
+    static const std::array<QImage, 3> images = {glow_image(Backdrop::GLOWS[0]), glow_image(Backdrop::GLOWS[1]),
+                                                 glow_image(Backdrop::GLOWS[2])};
+    return images;
+}
+
+void paint_backdrop(QPainter &painter, const QRectF &rect)
+{
+    const double w = rect.width();
+    const double h = rect.height();
+    if (!drawable(w) || !drawable(h))
+        return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, UiTokens::BG_TOP);
+    gradient.setColorAt(1, UiTokens::BG);
+    painter.fillRect(rect, gradient);
+
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const auto &images = backdrop_glow_images();
+    for (size_t i = 0; i < Backdrop::GLOWS.size(); ++i) {
+        const BackdropGlow &glow = Backdrop::GLOWS[i];
+        const double side = 2 * glow.radius * w;
+        const QPointF centre = rect.topLeft() + QPointF(glow.centre.x() * w, glow.centre.y() * h);
+        painter.drawImage(QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side)), images[i]);
+    }
+
+    // Lines 1 wide; the ones on the far edges (x = w, y = h) sit on the last column and row so
+    // they are seen at all.
+    const QColor vertical = UiTokens::with_alpha(UiTokens::CYAN, 0.045);
+    for (int x = 0; x <= w; x += Backdrop::GRID_STEP)
+        painter.fillRect(QRectF(rect.left() + std::min<double>(x, w - 1), rect.top(), 1, h), vertical);
+    for (int y = 0; y <= h; y += Backdrop::GRID_STEP) {
+        const QColor line = UiTokens::with_alpha(UiTokens::PINK, 0.02 + 0.07 * y / h);
+        painter.fillRect(QRectF(rect.left(), rect.top() + std::min<double>(y, h - 1), w, 1), line);
+    }
+    painter.restore();
+}
+
+Backdrop::Backdrop(QQuickItem *parent)
+    : DrawnItem(parent)
+{
+    // The spot images are made once, before the first paint.
+    backdrop_glow_images();
+    setOpaquePainting(true);
+}
+
+void Backdrop::paint(QPainter *painter)
+{
+    paint_backdrop(*painter, box());
+}
+
+} // namespace zk

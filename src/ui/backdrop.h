@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/drawn_item.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+class QPainter;
+
+namespace zk {
+
+// The app's backdrop: a vertical gradient, three soft colour spots and a faint grid.
+struct BackdropGlow
+{
+    QPointF centre; // fractions of the width and height
+    double radius;  // fraction of the width
+    QColor color;
+    double strength; // opacity at the spot's centre
+};
+
+// The three spot images, built once for the whole run and shared by every backdrop.
+const std::array<QImage, 3> &backdrop_glow_images();
+
+// Draws the backdrop over `rect`; also used on an image, e.g. for a share card.
+void paint_backdrop(QPainter &painter, const QRectF &rect);
+
+// The backdrop as a display-only item; the root lays one behind every screen.
+class Backdrop : public DrawnItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static constexpr int GRID_STEP = 64;
+    static constexpr int GLOW_IMAGE_SIZE = 256;
+    static const std::array<BackdropGlow, 3> GLOWS;
+
+    explicit Backdrop(QQuickItem *parent = nullptr);
+
+    void paint(QPainter *painter) override;
+};
+
+} // namespace zk

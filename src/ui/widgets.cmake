@@ -1,0 +1,20 @@
+# The drawn widgets: free paint functions on QPainter (also used on images) and the painted
+# items that hold their properties and call them.
+target_sources(zk_ui PRIVATE
+  drawing.h drawing.cpp
+  drawn_item.h drawn_item.cpp
+  star.h star.cpp
+  icons.h icons.cpp
+  drawn_icon.h drawn_icon.cpp
+  star_row.h star_row.cpp
+  avatar.h avatar.cpp
+  backdrop.h backdrop.cpp
+  game_icon.h game_icon.cpp
+)
+
+# The widget sheet: every drawn widget rendered into one PNG, for a person to inspect.
+qt_add_executable(zk_widget_sheet ${CMAKE_SOURCE_DIR}/tools/widget_sheet/widget_sheet.cpp)
+target_link_libraries(zk_widget_sheet PRIVATE zk_ui zk_uiplugin zk_servicesplugin)
+set_target_properties(zk_widget_sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+qt_add_resources(zk_widget_sheet widget_sheet PREFIX /widget_sheet BASE ${CMAKE_SOURCE_DIR}/tools/widget_sheet
+  FILES ${CMAKE_SOURCE_DIR}/tools/widget_sheet/WidgetSheet.qml)

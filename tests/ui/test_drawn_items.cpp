@@ -1,0 +1,113 @@
+#include "ui/avatar.h"
+#include "ui/drawn_icon.h"
+#include "ui/game_icon.h"
+#include "ui/star_row.h"
+#include "ui/ui_tokens.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using zk::UiTokens;
+
+class TestDrawnItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void star_row_minimum_size_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<double>("star_size");
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<QSizeF>("expected");
+        QTest::newRow("defaults") << 3 << 40.0 << 8.0 << QSizeF(136, 40);
+        QTest::newRow("three of 76 with a gap of 18") << 3 << 76.0 << 18.0 << QSizeF(264, 76);
+        QTest::newRow("one star has no gap") << 1 << 40.0 << 8.0 << QSizeF(40, 40);
+        QTest::newRow("no stars") << 0 << 40.0 << 8.0 << QSizeF(0, 0);
+        QTest::newRow("negative count") << -3 << 40.0 << 8.0 << QSizeF(0, 0);
+        QTest::newRow("stars of no size") << 3 << 0.0 << 8.0 << QSizeF(0, 0);
+    }
+
+    void star_row_minimum_size()
+    {
+        QFETCH(int, total);
+        QFETCH(double, star_size);
+        QFETCH(double, gap);
+        QFETCH(QSizeF, expected);
+        zk::StarRow row;
+        row.set_gap(gap);
+        row.set_star_size(star_size);
+        row.set_total(total);
+        QCOMPARE(QSizeF(row.implicitWidth(), row.implicitHeight()), expected);
+    }
+
+    void star_row_defaults()
+    {
+        zk::StarRow row;
+        QCOMPARE(row.total(), 3);
+        QCOMPARE(row.filled(), 0);
+        QCOMPARE(row.star_size(), 40.0);
+        QCOMPARE(row.gap(), 8.0);
+        QCOMPARE(row.fill_color(), UiTokens::YELLOW);
+        QCOMPARE(row.empty_color(), UiTokens::with_alpha(Qt::white, 0.18));
+    }
+
+    void avatar_index_is_held_in_range_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("15 shows the last") << 15 << 11;
+        QTest::newRow("-1 shows the first") << -1 << 0;
+        QTest::newRow("in range") << 7 << 7;
+        QTest::newRow("last") << 11 << 11;
+    }
+
+    void avatar_index_is_held_in_range()
+    {
+        QFETCH(int, set);
+        QFETCH(int, shown);
+        zk::Avatar avatar;
+        avatar.set_index(set);
+        QCOMPARE(avatar.index(), shown);
+    }
+
+    void avatar_signals_only_a_real_change()
+    {
+        zk::Avatar avatar;
+        avatar.set_index(11);
+        QSignalSpy changed(&avatar, &zk::Avatar::index_changed);
+        avatar.set_index(40);
+        QCOMPARE(changed.count(), 0);
+        avatar.set_index(-1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(QSizeF(avatar.implicitWidth(), avatar.implicitHeight()), QSizeF(96, 96));
+    }
+
+    void crown_colours()
+    {
+        QCOMPARE(zk::Avatar::crown_color(8), UiTokens::ORANGE);
+        QCOMPARE(zk::Avatar::crown_color(5), UiTokens::YELLOW);
+        QCOMPARE(zk::Avatar::crown_color(10), UiTokens::YELLOW);
+    }
+
+    void game_icon_defaults()
+    {
+        zk::GameIcon icon;
+        QCOMPARE(icon.disc_color(), UiTokens::TEXT_ON_ACCENT);
+        QCOMPARE(icon.symbol_color(), UiTokens::TEXT);
+        QCOMPARE(icon.number_color().alpha(), 0);
+    }
+
+    void drawn_items_ignore_touches()
+    {
+        zk::DrawnIcon icon;
+        zk::GameIcon game_icon;
+        zk::StarRow row;
+        QCOMPARE(icon.acceptedMouseButtons(), Qt::NoButton);
+        QCOMPARE(game_icon.acceptedMouseButtons(), Qt::NoButton);
+        QVERIFY(!row.acceptTouchEvents());
+    }
+};
+
+QTEST_MAIN(TestDrawnItems)
+#include "test_drawn_items.moc"
