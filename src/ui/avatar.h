@@ -28,7 +28,7 @@ struct AvatarFace
 void paint_avatar(QPainter &painter, const QRectF &rect, int index, bool ring);
 
 // A display-only avatar face; its implicit size is a square of 96.
-class Avatar : public DrawnItem
+class Avatar : public zk::DrawnItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -29,7 +29,7 @@ const std::array<QImage, 3> &backdrop_glow_images();
 void paint_backdrop(QPainter &painter, const QRectF &rect);
 
 // The backdrop as a display-only item; the root lays one behind every screen.
-class Backdrop : public DrawnItem
+class Backdrop : public zk::DrawnItem
 {
     Q_OBJECT
     QML_ELEMENT

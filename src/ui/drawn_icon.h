@@ -8,7 +8,7 @@
 namespace zk {
 
 // One icon of `Icons` drawn at the item's centre; an unknown kind draws nothing.
-class DrawnIcon : public DrawnItem
+class DrawnIcon : public zk::DrawnItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -19,7 +19,7 @@ void paint_game_icon(QPainter &painter, const QRectF &rect, const QString &game_
                      const QFont &font = QFont());
 
 // A game's icon as a display-only item that takes its size from its container.
-class GameIcon : public DrawnItem
+class GameIcon : public zk::DrawnItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace zk {
 
@@ -10,6 +11,8 @@ namespace zk {
 class ScaledPaintedItem : public QQuickPaintedItem
 {
     Q_OBJECT
+    // Known to QML tooling as the base of the drawn widgets, never created from QML.
+    QML_ANONYMOUS
 
 public:
     explicit ScaledPaintedItem(QQuickItem *parent = nullptr);

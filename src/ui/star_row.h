@@ -11,7 +11,7 @@ void paint_star_row(QPainter &painter, const QRectF &rect, int total, int filled
                     const QColor &fill_color, const QColor &empty_color);
 
 // A display-only row of stars; its implicit size is its minimum size.
-class StarRow : public DrawnItem
+class StarRow : public zk::DrawnItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -60,21 +60,18 @@ Rectangle {
             }
         }
 
-        Repeater {
-            model: [false, true]
-            delegate: Row {
-                id: avatar_row
-                required property bool modelData
-                spacing: 14
-                Repeater {
-                    model: 12
-                    delegate: Avatar {
-                        required property int modelData
-                        width: 96
-                        height: 96
-                        index: modelData
-                        ring: avatar_row.modelData
-                    }
+        // Each avatar without its ring, then with it.
+        Grid {
+            columns: 12
+            spacing: 14
+            Repeater {
+                model: 24
+                delegate: Avatar {
+                    required property int modelData
+                    width: 96
+                    height: 96
+                    index: modelData % 12
+                    ring: modelData >= 12
                 }
             }
         }
