@@ -45,11 +45,6 @@ void TapSprite::hide()
     setVisible(false);
 }
 
-void TapSprite::repaint()
-{
-    update();
-}
-
 void TapSprite::paint(QPainter *painter)
 {
     if (_painter && _painted_radius > 0.0)

@@ -22,8 +22,6 @@ public:
     // Shows the disc at `centre` (field coordinates) with `radius`, or hides it.
     void show_at(QPointF centre, double radius);
     void hide();
-    // The look changed (lit or unlit): paint again.
-    void repaint();
 
     double painted_radius() const { return _painted_radius; }
     void paint(QPainter *painter) override;

@@ -11,11 +11,6 @@ namespace zk {
 
 namespace {
 
-QRectF disc_box(QPointF centre, double radius)
-{
-    return {centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius};
-}
-
 void fill_disc(QPainter &painter, QPointF centre, double radius, const QColor &color)
 {
     painter.setPen(Qt::NoPen);
@@ -52,17 +47,6 @@ bool TapTargetPicture::operator==(const TapTargetPicture &other) const
         && centres[1] == other.centres[1] && active == other.active && alternate == other.alternate
         && decoy_visible == other.decoy_visible
         && (!decoy_visible || decoy_centre == other.decoy_centre) && decoy_radius == other.decoy_radius;
-}
-
-QRectF TapTargetPicture::bounds() const
-{
-    // One pixel of slack for the antialiased edge.
-    QRectF area = disc_box(centres[std::size_t(active)], radius + 1);
-    if (alternate)
-        area |= disc_box(centres[std::size_t(1 - active)], radius + 1);
-    if (decoy_visible)
-        area |= disc_box(decoy_centre, decoy_radius + 1);
-    return area;
 }
 
 void paint_target_disc(QPainter &painter, QPointF centre, double radius, bool lit, const QFont &font)

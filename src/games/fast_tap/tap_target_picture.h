@@ -28,8 +28,6 @@ struct TapTargetPicture
     bool operator==(const TapTargetPicture &other) const;
     bool operator!=(const TapTargetPicture &other) const { return !(*this == other); }
 
-    // The part of the field the picture draws on; what a change has to repaint.
-    QRectF bounds() const;
 };
 
 // Draws the unlit target (with "alternate"), the lit one and a shown decoy. `font` is the

@@ -73,7 +73,6 @@ public:
     const QString &game_id() const { return _game_id; }
     int level() const { return _level; }
     bool is_started() const { return _started; }
-    double count_in_left() const { return _count_left; }
     const QVariantMap &result() const { return _result; }
 
     // The clock the rounds run on (µs); touches are stamped on it and the board runs on it.
