@@ -107,6 +107,7 @@ ReactionRound::Press ReactionRound::tap(bool on_spot, std::optional<qint64> at)
     const qint64 t = moment(at);
     advance(t, false);
     const qint64 now = clock.elapsed_at(t);
+    Press press;
     switch (_state) {
     case State::WAITING:
         false_start(now);
@@ -119,6 +120,7 @@ ReactionRound::Press ReactionRound::tap(bool on_spot, std::optional<qint64> at)
         if (_random_spot && !on_spot)
             break;
         const qint64 reaction = now - _green_at_usec;
+        press.since_go_usec = reaction;
         if (reaction < MIN_VALID_USEC) {
             false_start(now);
             break;
@@ -131,7 +133,8 @@ ReactionRound::Press ReactionRound::tap(bool on_spot, std::optional<qint64> at)
             _reaction_usec = sum / _attempt_usecs.size();
             clock.pause_at(t);
             _state = State::FINISHED;
-            return {true};
+            press.ended = true;
+            return press;
         }
         _state = State::BETWEEN;
         _retry_at_usec = now + RETRY_GUARD_USEC;
@@ -148,7 +151,7 @@ ReactionRound::Press ReactionRound::tap(bool on_spot, std::optional<qint64> at)
     case State::FINISHED:
         break;
     }
-    return {};
+    return press;
 }
 
 void ReactionRound::false_start(qint64 now)

@@ -35,10 +35,12 @@ public:
 
     enum class State { READY, WAITING, GREEN, TOO_SOON, MISSED, BETWEEN, PAUSED, FINISHED };
 
-    // What a tap did: `ended` tells the board that this tap finished the round.
+    // What a tap did: `ended` tells the board that this tap finished the round; `since_go_usec`
+    // is the time it measured from the shown go signal, valid or not (none without one).
     struct Press
     {
         bool ended = false;
+        std::optional<qint64> since_go_usec;
     };
 
     using Fakes = QVarLengthArray<qint64, MAX_FAKES>;

@@ -1,0 +1,15 @@
+#include "games/reaction_test/go_colours.h"
+
+#include "core/record.h"
+#include "ui/ui_tokens.h"
+
+namespace zk {
+
+GoColours GoColours::from_config(const QVariantMap &config)
+{
+    if (record::get_text(config, QStringLiteral("go_color")) == QLatin1String("pink"))
+        return {UiTokens::PINK, QStringLiteral("pink"), UiTokens::GREEN};
+    return {UiTokens::GREEN, QStringLiteral("green"), UiTokens::YELLOW};
+}
+
+} // namespace zk
