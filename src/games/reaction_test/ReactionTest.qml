@@ -55,18 +55,13 @@ ReactionTestBoard {
             text: root.false_starts_text
         }
 
-        Item {
+        SpotLayer {
             objectName: "Spot"
             anchors.fill: parent
             visible: root.spot_visible
-
-            ReactionSpot {
-                objectName: "SpotDisc"
-                x: root.spot_center.x - width / 2
-                y: root.spot_center.y - height / 2
-                radius: root.spot_radius
-                color: root.go_color
-            }
+            center: root.spot_center
+            radius: root.spot_radius
+            color: root.go_color
         }
     }
 }

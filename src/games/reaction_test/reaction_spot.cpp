@@ -23,7 +23,6 @@ void ReactionSpot::set_radius(double radius)
     setSize(QSizeF(side, side));
     polish();
     update();
-    emit radius_changed();
 }
 
 void ReactionSpot::set_color(const QColor &color)
@@ -32,7 +31,6 @@ void ReactionSpot::set_color(const QColor &color)
         return;
     _color = color;
     update();
-    emit color_changed();
 }
 
 void ReactionSpot::paint(QPainter *painter)

@@ -3,7 +3,6 @@
 #include "ui/scaled_painted_item.h"
 
 #include <QColor>
-#include <QtQml/qqmlregistration.h>
 
 namespace zk {
 
@@ -12,9 +11,6 @@ namespace zk {
 class ReactionSpot : public ScaledPaintedItem
 {
     Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(double radius READ radius WRITE set_radius NOTIFY radius_changed)
-    Q_PROPERTY(QColor color READ color WRITE set_color NOTIFY color_changed)
 
 public:
     explicit ReactionSpot(QQuickItem *parent = nullptr);
@@ -25,10 +21,6 @@ public:
     void set_color(const QColor &color);
 
     void paint(QPainter *painter) override;
-
-signals:
-    void radius_changed();
-    void color_changed();
 
 private:
     double _radius = 0.0;

@@ -1,0 +1,3 @@
+zk_add_test(NAME reaction_test_board
+  SOURCES test_reaction_test_board.cpp ../support/quick_fixture.h ../support/sound_log.h
+  LIBS zk_games zk_gamesplugin zk_uiplugin zk_servicesplugin)
