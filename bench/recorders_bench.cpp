@@ -26,12 +26,14 @@ class MemoryFileSystem : public zk::FileSystem
 {
 public:
     bool exists(const QString &path) override { return _files.contains(path); }
+    Entry entry(const QString &path) override { return _files.contains(path) ? Entry::FILE : Entry::MISSING; }
     int read_capped(const QString &path, qint64, QByteArray &out) override
     {
         out = _files.value(path);
         return 0;
     }
     int make_dirs(const QString &) override { return 0; }
+    int check_private_dir(const QString &) override { return 0; }
     int open_write(const QString &path, int &fd) override
     {
         _open = path;
@@ -55,11 +57,6 @@ public:
     int remove(const QString &path) override
     {
         _files.remove(path);
-        return 0;
-    }
-    int copy(const QString &from, const QString &to) override
-    {
-        _files[to] = _files.value(from);
         return 0;
     }
 

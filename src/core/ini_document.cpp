@@ -34,7 +34,7 @@ QByteArrayView trimmed(QByteArrayView text)
     qsizetype end = text.size();
     while (begin < end && (text[begin] == ' ' || text[begin] == '\t'))
         ++begin;
-    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r'))
+    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t'))
         --end;
     return text.sliced(begin, end - begin);
 }
@@ -366,15 +366,29 @@ void IniDocument::append_literal(QByteArray &out, const QVariant &value)
 
 std::optional<IniDocument> IniDocument::parse(QByteArrayView bytes)
 {
+    return _read(bytes, nullptr);
+}
+
+IniDocument IniDocument::salvage(QByteArrayView bytes, qsizetype &dropped_lines)
+{
+    dropped_lines = 0;
+    return *_read(bytes, &dropped_lines);
+}
+
+std::optional<IniDocument> IniDocument::_read(QByteArrayView bytes, qsizetype *dropped)
+{
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    if (bytes.contains('\0'))
+    if (!dropped && bytes.contains('\0'))
         return std::nullopt;
     IniDocument document;
     // Indexes keep a file of many distinct keys or sections linear to read.
     QHash<QString, qsizetype> section_at;
     QList<QHash<QString, qsizetype>> entry_at;
-    qsizetype current = -1;
+    constexpr qsizetype NONE = -1;
+    // After a broken section header nobody knows where the entries below it belong.
+    constexpr qsizetype LOST = -2;
+    qsizetype current = NONE;
     auto enter = [&](const QString &name) {
         auto found = section_at.constFind(name);
         if (found != section_at.constEnd()) {
@@ -388,29 +402,38 @@ std::optional<IniDocument> IniDocument::parse(QByteArrayView bytes)
     };
     qsizetype start = 0;
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
+        // "\n", "\r\n" and a lone "\r" all end a line.
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
         const QByteArrayView line = trimmed(bytes.sliced(start, end - start));
-        start = end + 1;
+        start = end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
         if (line.isEmpty() || line.front() == ';' || line.front() == '#')
             continue;
-        if (line.front() == '[') {
-            if (line.size() < 2 || line.back() != ']')
+        const bool readable = !line.contains('\0');
+        if (readable && line.front() == '[') {
+            const QByteArrayView name = line.size() >= 2 && line.back() == ']'
+                ? trimmed(line.sliced(1, line.size() - 2))
+                : QByteArrayView();
+            if (is_name(name)) {
+                enter(QString::fromLatin1(name));
+                continue;
+            }
+            if (!dropped)
                 return std::nullopt;
-            const QByteArrayView name = trimmed(line.sliced(1, line.size() - 2));
-            if (!is_name(name))
-                return std::nullopt;
-            enter(QString::fromLatin1(name));
+            ++*dropped;
+            current = LOST;
             continue;
         }
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0)
-            return std::nullopt;
-        const QByteArrayView key = trimmed(line.first(equals));
-        if (!is_name(key))
-            return std::nullopt;
-        if (current < 0)
+        const qsizetype equals = readable ? line.indexOf('=') : -1;
+        const QByteArrayView key = equals < 0 ? QByteArrayView() : trimmed(line.first(equals));
+        if (!is_name(key) || current == LOST) {
+            if (!dropped)
+                return std::nullopt;
+            ++*dropped;
+            continue;
+        }
+        if (current == NONE)
             enter(QString());
         const QVariant value = parse_literal(trimmed(line.sliced(equals + 1)));
         const QString name = QString::fromLatin1(key);

@@ -12,7 +12,7 @@ namespace zk {
 
 // A typed INI document: named sections of key = value entries, read and written as UTF-8 text.
 //
-// Grammar, one item per line (lines end in "\n" or "\r\n"; spaces and tabs around items are
+// Grammar, one item per line (lines end in "\n", "\r\n" or "\r"; spaces and tabs around items are
 // ignored; a UTF-8 byte-order mark at the start is skipped):
 //   blank line
 //   comment    ";" or "#" followed by anything
@@ -27,7 +27,8 @@ namespace zk {
 //              escapes every control character and every surrogate so any text round-trips
 // An entry whose literal does not match (or is not valid UTF-8) is kept with an invalid value, so
 // one bad line costs only that entry. Anything else on a line (no "=", a broken section header,
-// a NUL byte) makes the whole document unreadable. Entries before the first section belong to the
+// a NUL byte) makes the whole document unreadable to `parse`; `salvage` drops such lines instead,
+// and the entries below a broken section header with them. Entries before the first section belong to the
 // section "". A repeated key keeps its last value; a repeated section continues the first one.
 class IniDocument
 {
@@ -45,6 +46,8 @@ public:
 
     // Nothing when the bytes are not readable as the format.
     static std::optional<IniDocument> parse(QByteArrayView bytes);
+    // Every readable line of `bytes`; `dropped_lines` counts the lines it had to leave out.
+    static IniDocument salvage(QByteArrayView bytes, qsizetype &dropped_lines);
     QByteArray serialize() const;
 
     bool has_section(const QString &section) const;
@@ -60,6 +63,8 @@ public:
     static void append_literal(QByteArray &out, const QVariant &value);
 
 private:
+    // Strict without `dropped`; otherwise counts the lines it leaves out there.
+    static std::optional<IniDocument> _read(QByteArrayView bytes, qsizetype *dropped);
     Section *_find(const QString &name);
     const Section *_find(const QString &name) const;
 

@@ -2,11 +2,15 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zk {
 
@@ -28,12 +32,42 @@ auto retry(Call call)
     }
 }
 
+// Whether a group is the player's own: the primary group named after the player, which the
+// user-private-group scheme gives every user alone, so group write there is the player's only.
+bool is_private_group(gid_t gid)
+{
+    if (gid != ::getegid())
+        return false;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> user_buffer(size > 0 ? size_t(size) : 16384);
+    struct passwd user;
+    struct passwd *found_user = nullptr;
+    if (::getpwuid_r(::geteuid(), &user, user_buffer.data(), user_buffer.size(), &found_user) != 0 || !found_user)
+        return false;
+    size = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    std::vector<char> group_buffer(size > 0 ? size_t(size) : 16384);
+    struct group group;
+    struct group *found_group = nullptr;
+    if (::getgrgid_r(gid, &group, group_buffer.data(), group_buffer.size(), &found_group) != 0 || !found_group)
+        return false;
+    const bool no_members = !group.gr_mem || !group.gr_mem[0];
+    return found_user->pw_gid == gid && no_members && std::strcmp(group.gr_name, user.pw_name) == 0;
+}
+
 } // namespace
 
 bool PosixFileSystem::exists(const QString &path)
 {
     struct stat st;
     return ::stat(native(path).constData(), &st) == 0;
+}
+
+PosixFileSystem::Entry PosixFileSystem::entry(const QString &path)
+{
+    struct stat st;
+    if (::lstat(native(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Entry::MISSING : Entry::OTHER;
+    return S_ISREG(st.st_mode) ? Entry::FILE : Entry::OTHER;
 }
 
 int PosixFileSystem::read_capped(const QString &path, qint64 cap, QByteArray &out)
@@ -49,19 +83,16 @@ int PosixFileSystem::read_capped(const QString &path, qint64 cap, QByteArray &ou
         error = errno;
     } else if (!S_ISREG(st.st_mode)) {
         error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    } else if (st.st_size > cap) {
-        error = EFBIG;
     } else {
-        // The size may change while we read, so the cap is enforced on what arrives as well.
-        out.resize(qsizetype(st.st_size) + 1);
+        // One byte past the cap tells a file at the cap from a larger one; the size may change
+        // while we read, so the cap is enforced on what arrives rather than on the size seen.
+        out.resize(qsizetype(std::min<qint64>(st.st_size, cap) + 1));
         qint64 filled = 0;
         for (;;) {
             if (filled == out.size()) {
-                if (filled > cap) {
-                    error = EFBIG;
+                if (filled > cap)
                     break;
-                }
-                out.resize(qsizetype(qMin<qint64>(cap + 1, filled * 2 + 64)));
+                out.resize(qsizetype(std::min<qint64>(cap + 1, filled * 2 + 64)));
             }
             const ssize_t n = retry([&] { return ::read(fd, out.data() + filled, size_t(out.size() - filled)); });
             if (n < 0) {
@@ -72,9 +103,11 @@ int PosixFileSystem::read_capped(const QString &path, qint64 cap, QByteArray &ou
                 break;
             filled += n;
         }
-        if (!error && filled > cap)
+        if (!error && filled > cap) {
             error = EFBIG;
-        out.resize(error ? 0 : qsizetype(filled));
+            filled = cap;
+        }
+        out.resize(error && error != EFBIG ? 0 : qsizetype(filled));
     }
     ::close(fd);
     return error;
@@ -96,9 +129,31 @@ int PosixFileSystem::make_dirs(const QString &dir)
     return 0;
 }
 
+int PosixFileSystem::check_private_dir(const QString &dir)
+{
+    struct stat st;
+    if (::stat(native(dir).constData(), &st) != 0)
+        return errno;
+    if (!S_ISDIR(st.st_mode))
+        return ENOTDIR;
+    if (st.st_uid != ::geteuid())
+        return EPERM;
+    if (st.st_mode & S_IWOTH)
+        return EACCES;
+    if ((st.st_mode & S_IWGRP) && !is_private_group(st.st_gid))
+        return EACCES;
+    return 0;
+}
+
 int PosixFileSystem::open_write(const QString &path, int &fd)
 {
-    fd = retry([&] { return ::open(native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); });
+    const QByteArray name = native(path);
+    // A stale entry goes first, so that the exclusive create below never meets a link planted
+    // in its place; anything that appears in between makes the create fail instead.
+    ::unlink(name.constData());
+    fd = retry([&] {
+        return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    });
     return fd < 0 ? errno : 0;
 }
 
@@ -146,45 +201,6 @@ int PosixFileSystem::sync_dir(const QString &dir)
 int PosixFileSystem::remove(const QString &path)
 {
     return ::unlink(native(path).constData()) == 0 ? 0 : errno;
-}
-
-int PosixFileSystem::copy(const QString &from, const QString &to)
-{
-    const int in = retry([&] { return ::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
-    if (in < 0)
-        return errno;
-    struct stat st;
-    if (::fstat(in, &st) != 0) {
-        const int error = errno;
-        ::close(in);
-        return error;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(in);
-        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    }
-    int out = -1;
-    int error = open_write(to, out);
-    char buffer[64 * 1024];
-    while (!error) {
-        const ssize_t n = retry([&] { return ::read(in, buffer, sizeof buffer); });
-        if (n < 0)
-            error = errno;
-        if (n <= 0)
-            break;
-        error = write_all(out, buffer, n);
-    }
-    ::close(in);
-    if (out >= 0) {
-        if (!error)
-            error = sync(out);
-        const int closed = close(out);
-        if (!error)
-            error = closed;
-        if (error)
-            ::unlink(native(to).constData());
-    }
-    return error;
 }
 
 } // namespace zk

@@ -9,8 +9,10 @@ class PosixFileSystem : public FileSystem
 {
 public:
     bool exists(const QString &path) override;
+    Entry entry(const QString &path) override;
     int read_capped(const QString &path, qint64 cap, QByteArray &out) override;
     int make_dirs(const QString &dir) override;
+    int check_private_dir(const QString &dir) override;
     int open_write(const QString &path, int &fd) override;
     int write_all(int fd, const char *data, qint64 size) override;
     int sync(int fd) override;
@@ -18,7 +20,6 @@ public:
     int rename(const QString &from, const QString &to) override;
     int sync_dir(const QString &dir) override;
     int remove(const QString &path) override;
-    int copy(const QString &from, const QString &to) override;
 };
 
 } // namespace zk

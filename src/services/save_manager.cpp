@@ -105,6 +105,12 @@ void SaveManager::load_data()
     _data.clear();
     for (const Field &field : FIELDS)
         _data.insert(QLatin1String(field.key), default_value(field));
+    _saving = true;
+
+    // A folder that someone else can change is no place to read from or write to.
+    const QString dir = QFileInfo(_path).absolutePath();
+    if (_file_system.exists(dir) && !_folder_is_private(dir))
+        return;
 
     // Without the save file, only an interrupted write can have left the newest state behind.
     QString source = _path;
@@ -124,7 +130,7 @@ void SaveManager::load_data()
     }
     if (error) {
         qWarning("Save file unreadable (error %d); starting fresh and keeping a copy.", error);
-        _keep_corrupt_copy(source);
+        _keep_corrupt_copy(source, bytes, error == CORRUPT_FILE_ERROR);
         return;
     }
     for (const Field &field : FIELDS) {
@@ -144,24 +150,16 @@ bool SaveManager::save_data()
     }
     const QByteArray bytes = document.serialize();
 
+    // Refused at start: nothing is written for the rest of the run.
+    if (!_saving)
+        return false;
     const QString temporary = _path + TMP_SUFFIX;
     const QString dir = QFileInfo(_path).absolutePath();
     int error = _file_system.make_dirs(dir);
-    int fd = -1;
+    if (!error && !_folder_is_private(dir))
+        return false;
     if (!error)
-        error = _file_system.open_write(temporary, fd);
-    if (fd >= 0) {
-        error = _file_system.write_all(fd, bytes.constData(), bytes.size());
-        // A buffered write error only shows at fsync or close, before the rename makes it visible.
-        if (!error)
-            error = _file_system.sync(fd);
-        const int closed = _file_system.close(fd);
-        if (!error)
-            error = closed;
-        // A torn temporary file would be loaded as good if the save file went missing later.
-        if (error)
-            _file_system.remove(temporary);
-    }
+        error = _write_file(temporary, bytes);
     if (!error)
         error = _file_system.rename(temporary, _path);
     if (!error)
@@ -309,16 +307,50 @@ void SaveManager::_anchor_first_launch()
     }
 }
 
-void SaveManager::_keep_corrupt_copy(const QString &source)
+int SaveManager::_write_file(const QString &path, const QByteArray &bytes)
+{
+    int fd = -1;
+    int error = _file_system.open_write(path, fd);
+    if (fd >= 0) {
+        error = _file_system.write_all(fd, bytes.constData(), bytes.size());
+        // A buffered write error only shows at fsync or close, before a rename makes it visible.
+        if (!error)
+            error = _file_system.sync(fd);
+        const int closed = _file_system.close(fd);
+        if (!error)
+            error = closed;
+        // A torn temporary file would be loaded as good if the save file went missing later.
+        if (error)
+            _file_system.remove(path);
+    }
+    return error;
+}
+
+bool SaveManager::_folder_is_private(const QString &dir)
+{
+    const int error = _file_system.check_private_dir(dir);
+    if (error == EPERM)
+        qWarning("Save folder %s belongs to another user; playing without saving.", qPrintable(dir));
+    else if (error == EACCES)
+        qWarning("Save folder %s can be changed by other users; playing without saving.", qPrintable(dir));
+    else
+        return true;
+    _saving = false;
+    return false;
+}
+
+void SaveManager::_keep_corrupt_copy(const QString &source, const QByteArray &bytes, bool have_bytes)
 {
     const QString corrupt = _path + CORRUPT_SUFFIX;
-    // An older copy could block the new one; it is replaced anyway.
-    if (_file_system.exists(corrupt))
-        _file_system.remove(corrupt);
-    int error = _file_system.copy(source, corrupt);
+    // The bytes already read are written out again rather than copied from a file that may have
+    // changed; what could not be read is moved aside whole.
+    int error = have_bytes ? _write_file(corrupt, bytes) : ENODATA;
     // The fresh file about to be written would destroy the only copy of these bytes.
-    if (error)
+    if (error) {
+        // A rename cannot replace an entry of another kind.
+        _file_system.remove(corrupt);
         error = _file_system.rename(source, corrupt);
+    }
     if (error)
         qWarning("Could not keep a copy of the unreadable save file (error %d).", error);
 }

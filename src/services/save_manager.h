@@ -120,7 +120,13 @@ private:
     // Stores the validated value without saving; false for a key outside the table.
     bool _set_field(const QString &key, const QVariant &value);
     void _anchor_first_launch();
-    void _keep_corrupt_copy(const QString &source);
+    // Keeps `bytes` (read from `source`) under the corrupt name, or `source` itself moved there
+    // when they cannot be written or were not read.
+    void _keep_corrupt_copy(const QString &source, const QByteArray &bytes, bool have_bytes);
+    // A fresh file at `path` holding `bytes`, synced; removed again when any step fails.
+    int _write_file(const QString &path, const QByteArray &bytes);
+    // False, with a warning, for a folder that another user owns or may change; saving then stops.
+    bool _folder_is_private(const QString &dir);
     int _unlock_count(const QString &game) const;
     QString _stars_text(const QString &game) const;
 
@@ -136,6 +142,7 @@ private:
     Clock _clock;
     FileSystem &_file_system;
     QVariantMap _data;
+    bool _saving = true;
 };
 
 ZK_QML_SINGLETON_INSTANCE(SaveManager)

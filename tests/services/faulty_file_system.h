@@ -10,7 +10,7 @@ namespace zk::test {
 class FaultyFileSystem : public PosixFileSystem
 {
 public:
-    enum class Op { EXISTS, READ, MAKE_DIRS, OPEN_WRITE, WRITE, SYNC, CLOSE, RENAME, SYNC_DIR, REMOVE, COPY };
+    enum class Op { EXISTS, READ, MAKE_DIRS, CHECK_DIR, OPEN_WRITE, WRITE, SYNC, CLOSE, RENAME, SYNC_DIR, REMOVE };
 
     // The `nth` call (1 = the next one) of `op` from now on fails with `error`; 0 fails every one.
     void fail(Op op, int error, int nth = 1)
@@ -35,6 +35,12 @@ public:
         if (int error = _hit(Op::MAKE_DIRS))
             return error;
         return PosixFileSystem::make_dirs(dir);
+    }
+    int check_private_dir(const QString &dir) override
+    {
+        if (int error = _hit(Op::CHECK_DIR))
+            return error;
+        return PosixFileSystem::check_private_dir(dir);
     }
     int open_write(const QString &path, int &fd) override
     {
@@ -84,12 +90,6 @@ public:
         if (int error = _hit(Op::REMOVE))
             return error;
         return PosixFileSystem::remove(path);
-    }
-    int copy(const QString &from, const QString &to) override
-    {
-        if (int error = _hit(Op::COPY))
-            return error;
-        return PosixFileSystem::copy(from, to);
     }
 
 private:

@@ -7,3 +7,4 @@ set_target_properties(save_crash_child PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMA
 zk_add_test(NAME save_crash SOURCES test_save_crash.cpp LIBS zk_services)
 target_compile_definitions(test_services_save_crash PRIVATE CHILD_PATH="$<TARGET_FILE:save_crash_child>")
 add_dependencies(test_services_save_crash save_crash_child)
+zk_add_test(NAME save_folder_safety SOURCES test_save_folder_safety.cpp LIBS zk_services)

@@ -301,7 +301,7 @@ void TestSaveManager::keeps_the_bytes_when_setting_aside_fails_data()
     QTest::addColumn<bool>("move_fails");
     QTest::addColumn<bool>("bytes_kept");
 
-    QTest::newRow("copy fails: the file is moved aside") << true << false << true;
+    QTest::newRow("copy cannot be written: the file is moved aside") << true << false << true;
     QTest::newRow("copy and move fail: reported") << true << true << false;
 }
 
@@ -315,7 +315,7 @@ void TestSaveManager::keeps_the_bytes_when_setting_aside_fails()
     const QByteArray bad("[save\nxp = 5\n");
     f.write(bad);
     if (copy_fails)
-        f.fs.fail(Op::COPY, ENOSPC);
+        f.fs.fail(Op::OPEN_WRITE, ENOSPC);
     if (move_fails)
         f.fs.fail(Op::RENAME, EACCES);
 
