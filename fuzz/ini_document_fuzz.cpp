@@ -7,7 +7,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const auto document = zk::IniDocument::parse(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    // What salvage keeps is a document too: it writes out and reads back strictly.
+    qsizetype dropped = 0;
+    const QByteArray salvaged = zk::IniDocument::salvage(bytes, dropped).serialize();
+    if (!zk::IniDocument::parse(salvaged)) {
+        std::fprintf(stderr, "salvaged document does not read back:\n%s\n", salvaged.constData());
+        std::abort();
+    }
+    const auto document = zk::IniDocument::parse(bytes);
     if (!document)
         return 0;
     for (const auto &section : document->sections()) {

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zk {
 
@@ -106,37 +107,93 @@ void SaveManager::load_data()
     for (const Field &field : FIELDS)
         _data.insert(QLatin1String(field.key), default_value(field));
     _saving = true;
+    _rewrite = false;
 
     // A folder that someone else can change is no place to read from or write to.
     const QString dir = QFileInfo(_path).absolutePath();
     if (_file_system.exists(dir) && !_folder_is_private(dir))
         return;
 
+    // Anything but a file in the temporary file's place would make every save fail.
+    const QString temporary = _path + TMP_SUFFIX;
+    if (_file_system.entry(temporary) == FileSystem::Entry::OTHER) {
+        qWarning("Save file unreadable (error %d); starting fresh and keeping a copy.", EINVAL);
+        _keep_corrupt_copy(temporary, {}, false);
+    }
+
     // Without the save file, only an interrupted write can have left the newest state behind.
     QString source = _path;
     if (!_file_system.exists(source)) {
-        source = _path + TMP_SUFFIX;
+        source = temporary;
         if (!_file_system.exists(source))
             return;
     }
+    const bool from_temporary = source == temporary;
 
     QByteArray bytes;
-    int error = _file_system.read_capped(source, READ_CAP, bytes);
-    std::optional<IniDocument> document;
-    if (!error) {
-        document = IniDocument::parse(bytes);
-        if (!document || (!document->has_section(SECTION) && !bytes.isEmpty()))
-            error = CORRUPT_FILE_ERROR;
-    }
-    if (error) {
+    const int error = _file_system.read_capped(source, READ_CAP, bytes);
+    if (error == ENOENT)
+        return;
+    if (error == EISDIR || error == EINVAL) {
         qWarning("Save file unreadable (error %d); starting fresh and keeping a copy.", error);
-        _keep_corrupt_copy(source, bytes, error == CORRUPT_FILE_ERROR);
+        _keep_corrupt_copy(source, {}, false);
+        _rewrite = true;
         return;
     }
+    // Progress that could not be read is not known to be lost: it is left alone, and nothing
+    // is written over it.
+    if (error && error != EFBIG) {
+        qWarning("Save file could not be read (error %d); playing without saving.", error);
+        _saving = false;
+        return;
+    }
+
+    const bool oversized = error == EFBIG;
+    QByteArrayView readable(bytes);
+    qsizetype dropped = 0;
+    // The head of an oversized file and an interrupted temporary file may end inside a line,
+    // and a cut number would read as a smaller one.
+    if (oversized || from_temporary) {
+        qsizetype end = readable.size();
+        while (end > 0 && readable[end - 1] != '\n' && readable[end - 1] != '\r')
+            --end;
+        for (char c : readable.sliced(end)) {
+            if (c != ' ' && c != '\t') {
+                ++dropped;
+                break;
+            }
+        }
+        readable = readable.first(end);
+    }
+    qsizetype unreadable_lines = 0;
+    const IniDocument document = IniDocument::salvage(readable, unreadable_lines);
+    dropped += unreadable_lines;
+
+    const bool has_section = document.has_section(SECTION);
+    if (!has_section && !bytes.isEmpty()) {
+        qWarning("Save file unreadable (error %d); starting fresh and keeping a copy.",
+                 oversized ? EFBIG : CORRUPT_FILE_ERROR);
+        _keep_corrupt_copy(source, bytes, !oversized);
+        _rewrite = true;
+        return;
+    }
+    bool complete = true;
     for (const Field &field : FIELDS) {
         const QString key = QLatin1String(field.key);
-        if (document->contains(SECTION, key))
-            _data.insert(key, _validated(key, document->value(SECTION, key)));
+        if (document.contains(SECTION, key))
+            _data.insert(key, _validated(key, document.value(SECTION, key)));
+        else
+            complete = false;
+    }
+    if (dropped > 0 || oversized) {
+        qWarning("Save file partly unreadable (error %d); keeping every readable value and a copy.",
+                 oversized ? EFBIG : CORRUPT_FILE_ERROR);
+        // An oversized file is moved aside whole rather than copied on this thread.
+        _keep_corrupt_copy(source, bytes, !oversized);
+        _rewrite = true;
+    } else if (from_temporary) {
+        // Left as the only copy, the next save would first truncate the very file it came from.
+        _rewrite = !complete || _promote(temporary) != 0;
     }
 }
 
@@ -301,10 +358,12 @@ void SaveManager::_anchor_first_launch()
     const qint64 now = _clock();
     const qint64 first = _data.value(FIRST_LAUNCH_KEY).toLongLong();
     // A first launch in the future means the clock was set back.
-    if (first == 0 || first > now) {
+    const bool anchor = first == 0 || first > now;
+    if (anchor)
         _set_field(FIRST_LAUNCH_KEY, QVariant::fromValue(now));
+    // What was salvaged or set aside at load is written back at once, not at the next change.
+    if (anchor || std::exchange(_rewrite, false))
         save_data();
-    }
 }
 
 int SaveManager::_write_file(const QString &path, const QByteArray &bytes)
@@ -342,17 +401,34 @@ bool SaveManager::_folder_is_private(const QString &dir)
 void SaveManager::_keep_corrupt_copy(const QString &source, const QByteArray &bytes, bool have_bytes)
 {
     const QString corrupt = _path + CORRUPT_SUFFIX;
+    // The last three incidents are kept, so a second one never destroys the first.
+    for (int older = CORRUPT_COPIES - 1; older >= 1; --older) {
+        const QString from = older == 1 ? corrupt : corrupt + QStringLiteral(".%1").arg(older - 1);
+        if (_file_system.entry(from) == FileSystem::Entry::MISSING)
+            continue;
+        const QString to = corrupt + QStringLiteral(".%1").arg(older);
+        // A rename cannot replace an entry of another kind.
+        if (_file_system.rename(from, to) != 0 && _file_system.remove(to) == 0)
+            _file_system.rename(from, to);
+    }
     // The bytes already read are written out again rather than copied from a file that may have
-    // changed; what could not be read is moved aside whole.
+    // changed since; what was not read is moved aside whole.
     int error = have_bytes ? _write_file(corrupt, bytes) : ENODATA;
     // The fresh file about to be written would destroy the only copy of these bytes.
     if (error) {
-        // A rename cannot replace an entry of another kind.
         _file_system.remove(corrupt);
         error = _file_system.rename(source, corrupt);
     }
     if (error)
         qWarning("Could not keep a copy of the unreadable save file (error %d).", error);
+}
+
+int SaveManager::_promote(const QString &temporary)
+{
+    int error = _file_system.rename(temporary, _path);
+    if (!error)
+        error = _file_system.sync_dir(QFileInfo(_path).absolutePath());
+    return error;
 }
 
 int SaveManager::_unlock_count(const QString &game) const

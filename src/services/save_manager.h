@@ -35,10 +35,12 @@ public:
     static inline const QString SECTION = QStringLiteral("save");
     static inline const QString TMP_SUFFIX = QStringLiteral(".tmp");
     static inline const QString CORRUPT_SUFFIX = QStringLiteral(".corrupt");
-    // A save file is a few hundred bytes; anything larger than this is not one. An unreadable file
-    // is logged with the errno of the failed read, EFBIG above this cap, or EBADMSG when the bytes
-    // are not the INI format or hold no "save" section.
+    // A save file is a few hundred bytes; anything larger than this is not one, and only its head
+    // is read. A damaged file is logged with EFBIG above this cap, EINVAL or EISDIR when it is not
+    // a file, or EBADMSG when lines of it are not the INI format or it holds no "save" section.
     static constexpr qint64 READ_CAP = 1024 * 1024;
+    // Copies of damaged files kept: ".corrupt", ".corrupt.1", ".corrupt.2", newest first.
+    static constexpr int CORRUPT_COPIES = 3;
 
     // Every field, in file order.
     static constexpr std::array<Field, 23> FIELDS{{
@@ -123,6 +125,8 @@ private:
     // Keeps `bytes` (read from `source`) under the corrupt name, or `source` itself moved there
     // when they cannot be written or were not read.
     void _keep_corrupt_copy(const QString &source, const QByteArray &bytes, bool have_bytes);
+    // Renames a complete temporary file over the save file, made durable; answers the errno.
+    int _promote(const QString &temporary);
     // A fresh file at `path` holding `bytes`, synced; removed again when any step fails.
     int _write_file(const QString &path, const QByteArray &bytes);
     // False, with a warning, for a folder that another user owns or may change; saving then stops.
@@ -143,6 +147,8 @@ private:
     FileSystem &_file_system;
     QVariantMap _data;
     bool _saving = true;
+    // Set by a load that salvaged, set aside or could not promote: the start writes at once.
+    bool _rewrite = false;
 };
 
 ZK_QML_SINGLETON_INSTANCE(SaveManager)

@@ -71,6 +71,12 @@ QByteArray unreadable_line(int error)
         + "); starting fresh and keeping a copy.";
 }
 
+QByteArray partly_line(int error)
+{
+    return QByteArray("Save file partly unreadable (error ") + QByteArray::number(error)
+        + "); keeping every readable value and a copy.";
+}
+
 QByteArray write_error_line(int error)
 {
     return QByteArray("Could not write save file (error ") + QByteArray::number(error) + ").";
@@ -88,13 +94,18 @@ private slots:
     void loads_values_from_outside();
     void loads_plain_files_without_warning_data();
     void loads_plain_files_without_warning();
-    void sets_unreadable_files_aside_data();
-    void sets_unreadable_files_aside();
+    void salvages_damaged_files_data();
+    void salvages_damaged_files();
+    void keeps_the_last_three_copies();
+    void leaves_a_file_it_cannot_open_data();
+    void leaves_a_file_it_cannot_open();
     void sets_aside_what_is_not_a_file();
     void keeps_the_bytes_when_setting_aside_fails_data();
     void keeps_the_bytes_when_setting_aside_fails();
     void loads_the_file_an_interrupted_write_left_data();
     void loads_the_file_an_interrupted_write_left();
+    void sets_aside_a_temporary_entry_that_is_not_a_file_data();
+    void sets_aside_a_temporary_entry_that_is_not_a_file();
     void failed_writes_keep_the_previous_file_data();
     void failed_writes_keep_the_previous_file();
     void creates_the_data_directory();
@@ -236,27 +247,52 @@ void TestSaveManager::loads_plain_files_without_warning()
     QVERIFY(!f.exists(QStringLiteral(".corrupt")));
 }
 
-void TestSaveManager::sets_unreadable_files_aside_data()
+void TestSaveManager::salvages_damaged_files_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<qint64>("size"); // a sparse file of this size instead of `text` when above 0
-    QTest::addColumn<int>("error");
+    QTest::addColumn<qint64>("size"); // above 0: `text` is the head of a sparse file of this size
+    QTest::addColumn<qint64>("xp");
+    QTest::addColumn<qint64>("avatar");
+    QTest::addColumn<QByteArray>("warning"); // empty: loads without a warning and keeps no copy
 
-    QTest::newRow("truncated inside a key") << QByteArray("[save]\nxp = 5\nfast_tap_be") << qint64(0) << EBADMSG;
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\x00\x01\x02\xff", 12) << qint64(0) << EBADMSG;
-    QTest::newRow("no save section") << QByteArray("[other]\nxp = 5\n") << qint64(0) << EBADMSG;
-    QTest::newRow("comments only") << QByteArray("; nothing\n") << qint64(0) << EBADMSG;
-    QTest::newRow("broken section header") << QByteArray("[save\nxp = 5\n") << qint64(0) << EBADMSG;
-    QTest::newRow("just over the size cap") << QByteArray() << SaveManager::READ_CAP + 1 << EFBIG;
-    QTest::newRow("100 MB") << QByteArray() << qint64(100) * 1024 * 1024 << EFBIG;
+    const QByteArray partly = partly_line(EBADMSG);
+    QTest::newRow("stray line")
+        << QByteArray("[save]\nxp = 5\nthis is no entry\navatar = 3\n") << qint64(0) << qint64(5) << qint64(3) << partly;
+    QTest::newRow("NUL byte")
+        << QByteArray("[save]\nxp = 5\nnick\0name = 1\navatar = 3\n", 40) << qint64(0) << qint64(5) << qint64(3) << partly;
+    QTest::newRow("CR-only line ends")
+        << QByteArray("[save]\rxp = 5\ravatar = 3\r") << qint64(0) << qint64(5) << qint64(3) << QByteArray();
+    QTest::newRow("CRLF line ends")
+        << QByteArray("[save]\r\nxp = 5\r\navatar = 3\r\n") << qint64(0) << qint64(5) << qint64(3) << QByteArray();
+    QTest::newRow("truncated line")
+        << QByteArray("[save]\nxp = 5\navatar = 3\nfast_tap_be") << qint64(0) << qint64(5) << qint64(3) << partly;
+    QTest::newRow("entries under a broken section header")
+        << QByteArray("[save]\nxp = 5\n[sa ve]\navatar = 3\n") << qint64(0) << qint64(5) << qint64(0) << partly;
+    QTest::newRow("2 MiB with a valid head")
+        << QByteArray("[save]\nxp = 5\navatar = 3\n") << qint64(2) * 1024 * 1024 << qint64(5) << qint64(3)
+        << partly_line(EFBIG);
+    QTest::newRow("broken section header first")
+        << QByteArray("[save\nxp = 5\n") << qint64(0) << qint64(0) << qint64(0) << unreadable_line(EBADMSG);
+    QTest::newRow("binary")
+        << QByteArray("\x89PNG\r\n\x1a\n\x00\x01\x02\xff", 12) << qint64(0) << qint64(0) << qint64(0)
+        << unreadable_line(EBADMSG);
+    QTest::newRow("no save section")
+        << QByteArray("[other]\nxp = 5\n") << qint64(0) << qint64(0) << qint64(0) << unreadable_line(EBADMSG);
+    QTest::newRow("comments only")
+        << QByteArray("; nothing\n") << qint64(0) << qint64(0) << qint64(0) << unreadable_line(EBADMSG);
+    QTest::newRow("100 MB of nothing")
+        << QByteArray() << qint64(100) * 1024 * 1024 << qint64(0) << qint64(0) << unreadable_line(EFBIG);
 }
 
-// The warning names the cause, the bytes survive as ".corrupt" and a fresh file replaces them.
-void TestSaveManager::sets_unreadable_files_aside()
+// Every readable field survives; the bytes survive as ".corrupt" beside the older copy, and the
+// file is rewritten from what was read.
+void TestSaveManager::salvages_damaged_files()
 {
     QFETCH(QByteArray, text);
     QFETCH(qint64, size);
-    QFETCH(int, error);
+    QFETCH(qint64, xp);
+    QFETCH(qint64, avatar);
+    QFETCH(QByteArray, warning);
 
     Fixture f;
     f.write(text);
@@ -264,16 +300,76 @@ void TestSaveManager::sets_unreadable_files_aside()
         QVERIFY(QFile::resize(f.path(), size));
     f.write("an older copy", QStringLiteral(".corrupt"));
 
-    QTest::ignoreMessage(QtWarningMsg, unreadable_line(error).constData());
+    if (warning.isEmpty())
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    else
+        QTest::ignoreMessage(QtWarningMsg, warning.constData());
     auto store = f.open();
 
-    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(0));
+    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(xp));
+    QCOMPARE(store->get_value(QStringLiteral("avatar")), whole(avatar));
     QCOMPARE(store->get_value(QStringLiteral("first_launch_unix")), whole(NOW));
+    if (warning.isEmpty()) {
+        QCOMPARE(f.read(QStringLiteral(".corrupt")), QByteArray("an older copy"));
+        QVERIFY(!f.exists(QStringLiteral(".corrupt.1")));
+        return;
+    }
+    QCOMPARE(f.read(QStringLiteral(".corrupt.1")), QByteArray("an older copy"));
     if (size > 0)
         QCOMPARE(QFileInfo(f.path(QStringLiteral(".corrupt"))).size(), size);
     else
         QCOMPARE(f.read(QStringLiteral(".corrupt")), text);
-    QVERIFY(f.read().startsWith("[save]\nsave_version=1\n"));
+    const QByteArray fresh = f.read();
+    QVERIFY(fresh.startsWith("[save]\nsave_version=1\n"));
+    QVERIFY(fresh.contains("\nxp=" + QByteArray::number(xp) + "\n"));
+    QVERIFY(fresh.contains("\navatar=" + QByteArray::number(avatar) + "\n"));
+    // Rewritten once, it loads cleanly the next time.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QCOMPARE(f.open()->get_value(QStringLiteral("xp")), whole(xp));
+}
+
+// Each incident moves the older copies along, and only the fourth one back is given up.
+void TestSaveManager::keeps_the_last_three_copies()
+{
+    Fixture f;
+    for (int incident = 1; incident <= 4; ++incident) {
+        const QByteArray bad = "[save]\nxp = " + QByteArray::number(incident) + "\nbad line " + QByteArray::number(incident) + "\n";
+        f.write(bad);
+        QTest::ignoreMessage(QtWarningMsg, partly_line(EBADMSG).constData());
+        QCOMPARE(f.open()->get_value(QStringLiteral("xp")), whole(incident));
+    }
+    QCOMPARE(f.read(QStringLiteral(".corrupt")), QByteArray("[save]\nxp = 4\nbad line 4\n"));
+    QCOMPARE(f.read(QStringLiteral(".corrupt.1")), QByteArray("[save]\nxp = 3\nbad line 3\n"));
+    QCOMPARE(f.read(QStringLiteral(".corrupt.2")), QByteArray("[save]\nxp = 2\nbad line 2\n"));
+    QVERIFY(!f.exists(QStringLiteral(".corrupt.3")));
+}
+
+void TestSaveManager::leaves_a_file_it_cannot_open_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::newRow("permission denied") << EACCES;
+    QTest::newRow("input/output error") << EIO;
+}
+
+// Progress that could not be read may still be there: nothing is written over it or beside it.
+void TestSaveManager::leaves_a_file_it_cannot_open()
+{
+    QFETCH(int, error);
+    Fixture f;
+    const QByteArray progress("[save]\nxp = 500\nfirst_launch_unix = 5\n");
+    f.write(progress);
+    f.fs.fail(Op::READ, error);
+    QTest::ignoreMessage(QtWarningMsg,
+                         ("Save file could not be read (error " + QByteArray::number(error) + "); playing without saving.").constData());
+    auto store = f.open();
+    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(0));
+
+    store->set_value(QStringLiteral("avatar"), 4);
+    QVERIFY(!store->save_data());
+    QCOMPARE(f.read(), progress);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("save.cfg")});
+    QCOMPARE(f.fs.calls(Op::OPEN_WRITE), 0);
 }
 
 // A pipe or a directory in the save file's place neither hangs the start nor blocks the fresh file.
@@ -330,32 +426,99 @@ void TestSaveManager::keeps_the_bytes_when_setting_aside_fails()
     QVERIFY(f.read().startsWith("[save]\n"));
 }
 
-void TestSaveManager::loads_the_file_an_interrupted_write_left_data()
+// A whole file as the store writes it, with "xp" at `xp`.
+QByteArray complete_file(qint64 xp)
 {
-    QTest::addColumn<bool>("with_save_file");
-    QTest::addColumn<qint64>("expected_xp");
-
-    QTest::newRow("save file wins over a leftover") << true << qint64(1);
-    QTest::newRow("leftover stands in for a missing save file") << false << qint64(2);
+    Fixture other;
+    other.open()->set_value(QStringLiteral("xp"), xp);
+    return other.read();
 }
 
+void TestSaveManager::loads_the_file_an_interrupted_write_left_data()
+{
+    QTest::addColumn<QByteArray>("save_file"); // empty: none
+    QTest::addColumn<QByteArray>("leftover");
+    QTest::addColumn<qint64>("expected_xp");
+    QTest::addColumn<QByteArray>("warning");
+
+    const QByteArray part("[save]\nxp = 2\nfirst_launch_unix = 5\n");
+    QTest::newRow("save file wins over a leftover")
+        << QByteArray("[save]\nxp = 1\nfirst_launch_unix = 5\n") << part << qint64(1) << QByteArray();
+    QTest::newRow("complete leftover stands in for a missing save file")
+        << QByteArray() << complete_file(2) << qint64(2) << QByteArray();
+    QTest::newRow("leftover cut at a line end")
+        << QByteArray() << part << qint64(2) << QByteArray();
+    QTest::newRow("leftover cut inside a line")
+        << QByteArray() << part + "avatar = 1" << qint64(2) << partly_line(EBADMSG);
+}
+
+// A leftover that stands in for the save file becomes the save file at once, so the next write
+// never truncates the only copy of the progress.
 void TestSaveManager::loads_the_file_an_interrupted_write_left()
 {
-    QFETCH(bool, with_save_file);
+    QFETCH(QByteArray, save_file);
+    QFETCH(QByteArray, leftover);
     QFETCH(qint64, expected_xp);
+    QFETCH(QByteArray, warning);
 
     Fixture f;
-    if (with_save_file)
-        f.write("[save]\nxp = 1\nfirst_launch_unix = 5\n");
-    f.write("[save]\nxp = 2\nfirst_launch_unix = 5\n", QStringLiteral(".tmp"));
+    if (!save_file.isEmpty())
+        f.write(save_file);
+    f.write(leftover, QStringLiteral(".tmp"));
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, warning.constData());
     auto store = f.open();
     QCOMPARE(store->get_value(QStringLiteral("xp")), whole(expected_xp));
+    QCOMPARE(store->get_value(QStringLiteral("avatar")), whole(0));
+
+    if (save_file.isEmpty()) {
+        QVERIFY(!f.exists(QStringLiteral(".tmp")));
+        // A complete one is moved into place as it is.
+        if (leftover.startsWith("[save]\nsave_version=1\n"))
+            QCOMPARE(f.read(), leftover);
+        QCOMPARE(f.open()->get_value(QStringLiteral("xp")), whole(expected_xp));
+    }
+    QCOMPARE(f.exists(QStringLiteral(".corrupt")), !warning.isEmpty());
 
     // The next save replaces both.
     store->set_value(QStringLiteral("avatar"), 3);
     QVERIFY(!f.exists(QStringLiteral(".tmp")));
     QVERIFY(f.read().contains("xp=" + QByteArray::number(expected_xp) + "\n"));
     QVERIFY(f.read().contains("avatar=3\n"));
+}
+
+void TestSaveManager::sets_aside_a_temporary_entry_that_is_not_a_file_data()
+{
+    QTest::addColumn<bool>("directory"); // a directory, or else a named pipe
+    QTest::addColumn<bool>("with_save_file");
+
+    QTest::newRow("directory beside the save file") << true << true;
+    QTest::newRow("named pipe beside the save file") << false << true;
+    QTest::newRow("directory alone") << true << false;
+}
+
+// Left in place, it would make every save fail on every launch.
+void TestSaveManager::sets_aside_a_temporary_entry_that_is_not_a_file()
+{
+    QFETCH(bool, directory);
+    QFETCH(bool, with_save_file);
+
+    Fixture f;
+    if (with_save_file)
+        f.write("[save]\nxp = 7\nfirst_launch_unix = 5\n");
+    const QByteArray temporary = QFile::encodeName(f.path(QStringLiteral(".tmp")));
+    QVERIFY(directory ? ::mkdir(temporary.constData(), 0700) == 0 : ::mkfifo(temporary.constData(), 0600) == 0);
+
+    QTest::ignoreMessage(QtWarningMsg, unreadable_line(EINVAL).constData());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    auto store = f.open();
+    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(with_save_file ? 7 : 0));
+    QVERIFY(f.exists(QStringLiteral(".corrupt")) && !QFileInfo(f.path(QStringLiteral(".corrupt"))).isFile());
+
+    store->set_value(QStringLiteral("avatar"), 2);
+    QVERIFY(store->save_data());
+    QVERIFY(f.read().contains("avatar=2\n"));
+    QVERIFY(!f.exists(QStringLiteral(".tmp")));
 }
 
 void TestSaveManager::failed_writes_keep_the_previous_file_data()
