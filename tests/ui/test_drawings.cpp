@@ -1,5 +1,6 @@
 #include "ui/avatar.h"
 #include "ui/backdrop.h"
+#include "ui/game_card_painting.h"
 #include "ui/game_icon.h"
 #include "ui/icons.h"
 #include "ui/star.h"
@@ -309,6 +310,32 @@ private slots:
         QImage blank(image.size(), image.format());
         blank.fill(Qt::transparent);
         QVERIFY(image == blank);
+    }
+
+    // The Reaction Test card's body runs from its accent times 0.22 at the left edge to times 0.55
+    // at the right, inside rounded corners.
+    void card_body_gradient_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("left edge") << 0 << 0.22;
+        QTest::newRow("middle") << 200 << (0.22 + 0.55) / 2;
+        QTest::newRow("right edge") << 399 << 0.55;
+    }
+
+    void card_body_gradient()
+    {
+        QFETCH(int, x);
+        QFETCH(double, factor);
+        const QColor green(0x39, 0xFF, 0x14);
+        const QImage image = painted({400, 100}, [&](QPainter &p) { zk::paint_game_card_body(p, QRectF(0, 0, 400, 100), green); });
+        const QColor pixel = image.pixelColor(x, 50);
+        QCOMPARE(pixel.alpha(), 255);
+        QVERIFY2(qAbs(pixel.red() - 0x39 * factor) <= 2, qPrintable(hex(pixel)));
+        QVERIFY2(qAbs(pixel.green() - 0xFF * factor) <= 2, qPrintable(hex(pixel)));
+        QVERIFY2(qAbs(pixel.blue() - 0x14 * factor) <= 2, qPrintable(hex(pixel)));
+        QCOMPARE(image.pixelColor(2, 2).alpha(), 0);
+        QCOMPARE(image.pixelColor(397, 97).alpha(), 0);
     }
 
     // Number Rush tiles too small for a 1-pixel font go without digits and without a warning.

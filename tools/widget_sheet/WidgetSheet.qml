@@ -2,11 +2,11 @@ import QtQuick
 import ZorpKix.Ui
 
 // Every drawn widget: the icons, the star rows, all twelve avatars with and without their ring,
-// the three game icons and the backdrop.
+// the three game icons and cards, the tab bar on each tab and the backdrop.
 Rectangle {
     id: root
 
-    width: 1400
+    width: 1420
     height: sheet.implicitHeight + 80
     color: UiTokens.surface
 
@@ -104,9 +104,40 @@ Rectangle {
             }
         }
 
-        Backdrop {
-            width: 540
-            height: 960
+        Row {
+            spacing: 40
+
+            Backdrop {
+                width: 540
+                height: 960
+            }
+
+            Column {
+                spacing: 40
+
+                Repeater {
+                    model: [
+                        { "id": "fast_tap", "title": "Fast Tap", "tagline": "How many taps in 10 seconds?", "accent": "#00E5FF", "best": "42 taps" },
+                        { "id": "reaction_test", "title": "Reaction Test", "tagline": "Wait for green, then tap!", "accent": "#39FF14", "best": "" },
+                        { "id": "number_rush", "title": "Number Rush", "tagline": "Tap 1 to 20 in order, fast.", "accent": "#FF7A00", "best": "12.34 s" }
+                    ]
+                    delegate: GameCard {
+                        required property var modelData
+                        width: 760
+                        game: modelData
+                        best_text: modelData.best
+                    }
+                }
+
+                Repeater {
+                    model: ["home", "leaderboards", "stats", "profile"]
+                    delegate: BottomNav {
+                        required property string modelData
+                        width: 760
+                        active: modelData
+                    }
+                }
+            }
         }
     }
 }
