@@ -16,6 +16,7 @@
 #include "services/play_games.h"
 #include "services/save_manager.h"
 #include "ui/theme.h"
+#include "ui/ui_tokens.h"
 
 #include "manual_scheduler.h"
 #include "sound_log.h"
@@ -25,6 +26,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
