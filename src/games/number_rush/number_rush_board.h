@@ -1,0 +1,101 @@
+#pragma once
+
+#include "games/game_board.h"
+#include "games/number_rush/number_rush_round.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+namespace zk {
+
+class NumberTile;
+class TileGrid;
+
+// The Number Rush board: a grid of coloured number tiles in shuffled places and the next
+// number, the time and the misses above it. A press is judged by the cell it lands in, never by
+// a tile's popped or turned picture, at the press's own moment and only while the round runs.
+class NumberRushBoard : public zk::GameBoard
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The layout's grid; the board fills it with the tiles when it enters the tree.
+    Q_PROPERTY(zk::TileGrid *grid READ grid WRITE set_grid NOTIFY grid_changed)
+    Q_PROPERTY(int columns READ columns NOTIFY columns_changed)
+    // The tiles show only while the round runs and after it: never in the count-in or a pause.
+    Q_PROPERTY(bool tiles_shown READ tiles_shown NOTIFY tiles_shown_changed)
+    Q_PROPERTY(QString next_text READ next_text NOTIFY labels_changed)
+    Q_PROPERTY(QString time_text READ time_text NOTIFY labels_changed)
+    Q_PROPERTY(QString misses_text READ misses_text NOTIFY labels_changed)
+
+public:
+    // Tile colours by slot at creation, repeating every six slots.
+    static const std::array<QColor, 6> &TILE_COLORS();
+    static int columns_for(int tile_count);
+
+    explicit NumberRushBoard(QQuickItem *parent = nullptr);
+
+    TileGrid *grid() const { return _grid; }
+    void set_grid(TileGrid *grid);
+    int columns() const { return _columns; }
+    bool tiles_shown() const { return _tiles_shown; }
+    QString next_text() const { return _next_text; }
+    QString time_text() const { return _time_text; }
+    QString misses_text() const { return _misses_text; }
+
+    void start() override;
+    void pause() override;
+    void resume() override;
+    void finish() override;
+    QVariantMap get_result() const override;
+
+    void process(double delta) override;
+    void touch_pressed(int finger, QPointF scene_pos, qint64 at_usec) override;
+
+    // The tile of a number, or none for a number without a tile.
+    NumberTile *tile_for(int number) const;
+    // The tile whose cell holds a scene position, or none.
+    NumberTile *tile_at(QPointF scene_pos) const;
+    const NumberRushRound &round() const { return _round; }
+    bool letters() const { return _letters; }
+
+signals:
+    void grid_changed();
+    void columns_changed();
+    void tiles_shown_changed();
+    void labels_changed();
+    // A correct tap moved the round on, before its sound, animation and labels follow.
+    void next_number_changed(int next);
+
+protected:
+    void set_up() override;
+
+private:
+    void build_tiles();
+    void clear_tiles();
+    void reshuffle();
+    void animate(NumberTile *tile);
+    void set_tiles_shown(bool shown);
+    void refresh_labels();
+
+    NumberRushRound _round;
+    QPointer<TileGrid> _grid;
+    QHash<int, NumberTile *> _tiles;
+    // Tiles with an animation under way; the frames move only these.
+    QList<NumberTile *> _animating;
+    bool _letters = false;
+    bool _mirror = false;
+    bool _keep_done = false;
+    int _columns = 4;
+    bool _tiles_shown = false;
+    QString _next_text;
+    QString _time_text;
+    QString _misses_text;
+};
+
+} // namespace zk

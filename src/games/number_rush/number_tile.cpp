@@ -1,0 +1,195 @@
+#include "games/number_rush/number_tile.h"
+
+#include "ui/ui_tokens.h"
+
+#include <QEasingCurve>
+#include <QGuiApplication>
+#include <QLineF>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zk {
+
+NumberTile::NumberTile(QQuickItem *parent)
+    : ScaledPaintedItem(parent)
+    , _color(UiTokens::CYAN)
+    , _font(QGuiApplication::font())
+{
+    setTransformOrigin(QQuickItem::Center);
+    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptTouchEvents(false);
+}
+
+void NumberTile::set_number(int number)
+{
+    if (_number == number)
+        return;
+    _number = number;
+    emit number_changed();
+}
+
+void NumberTile::set_label(const QString &label)
+{
+    if (_label == label)
+        return;
+    _label = label;
+    update();
+    emit label_changed();
+}
+
+void NumberTile::set_color(const QColor &color)
+{
+    if (_color == color)
+        return;
+    _color = color;
+    update();
+    emit color_changed();
+}
+
+void NumberTile::set_mirror(bool mirror)
+{
+    if (_mirror == mirror)
+        return;
+    _mirror = mirror;
+    update();
+    emit mirror_changed();
+}
+
+void NumberTile::set_keep_lit(bool keep_lit)
+{
+    if (_keep_lit == keep_lit)
+        return;
+    _keep_lit = keep_lit;
+    update();
+    emit keep_lit_changed();
+}
+
+void NumberTile::stop_tween()
+{
+    _pop_time = -1.0;
+    _flash_time = -1.0;
+    setScale(1.0);
+}
+
+void NumberTile::set_flash(double flash)
+{
+    if (_wrong_flash == flash)
+        return;
+    _wrong_flash = flash;
+    update();
+}
+
+void NumberTile::mark_done()
+{
+    const bool was_done = _done;
+    _done = true;
+    stop_tween();
+    set_flash(0.0);
+    _pop_time = 0.0;
+    setScale(POP_SCALE);
+    update();
+    if (!was_done)
+        emit done_changed();
+}
+
+void NumberTile::flash_wrong()
+{
+    stop_tween();
+    _flash_time = 0.0;
+    set_flash(1.0);
+    _shake_time = 0.0;
+    _shake_from = rotation();
+}
+
+bool NumberTile::advance(double delta)
+{
+    delta = std::max(0.0, delta);
+    if (_pop_time >= 0.0) {
+        _pop_time += delta;
+        if (_pop_time >= POP_SECONDS) {
+            _pop_time = -1.0;
+            setScale(1.0);
+        } else {
+            static const QEasingCurve ease(QEasingCurve::OutBack);
+            setScale(POP_SCALE + (1.0 - POP_SCALE) * ease.valueForProgress(_pop_time / POP_SECONDS));
+        }
+    }
+    if (_flash_time >= 0.0) {
+        _flash_time += delta;
+        if (_flash_time >= FLASH_SECONDS) {
+            _flash_time = -1.0;
+            set_flash(0.0);
+        } else {
+            set_flash(1.0 - _flash_time / FLASH_SECONDS);
+        }
+    }
+    if (_shake_time >= 0.0) {
+        _shake_time += delta;
+        const int step = int(_shake_time / SHAKE_STEP_SECONDS);
+        if (step >= SHAKE_STEPS) {
+            _shake_time = -1.0;
+            setRotation(SHAKE_ANGLES[SHAKE_STEPS - 1]);
+        } else {
+            const double from = step == 0 ? _shake_from : SHAKE_ANGLES[step - 1];
+            const double t = (_shake_time - step * SHAKE_STEP_SECONDS) / SHAKE_STEP_SECONDS;
+            setRotation(from + (SHAKE_ANGLES[step] - from) * t);
+        }
+    }
+    return is_animating();
+}
+
+NumberTileLook NumberTile::look() const
+{
+    NumberTileLook look;
+    look.label = _label;
+    look.color = _color;
+    look.mirror = _mirror;
+    look.dimmed = _done && !_keep_lit;
+    look.flash = _wrong_flash;
+    return look;
+}
+
+QRectF NumberTile::box() const
+{
+    const double room = NUMBER_TILE_SHADOW_ROOM;
+    return QRectF(room, room, std::max(0.0, width() - 2 * room), std::max(0.0, height() - 2 * room));
+}
+
+void NumberTile::paint(QPainter *painter)
+{
+    paint_number_tile(*painter, box(), look(), _font);
+}
+
+QSize NumberTile::wanted_texture_size() const
+{
+    const QQuickItem *above = parentItem();
+    qreal sx = 1.0;
+    qreal sy = 1.0;
+    if (above) {
+        const QPointF origin = above->mapToScene(QPointF(0, 0));
+        sx = QLineF(origin, above->mapToScene(QPointF(1, 0))).length();
+        sy = QLineF(origin, above->mapToScene(QPointF(0, 1))).length();
+    }
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return QSize(std::max(1, int(std::ceil(width() * sx * ratio))), std::max(1, int(std::ceil(height() * sy * ratio))));
+}
+
+void NumberTile::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    ScaledPaintedItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window && _label.isEmpty())
+        set_label(QString::number(_number));
+}
+
+void NumberTile::geometryChange(const QRectF &new_geometry, const QRectF &old_geometry)
+{
+    ScaledPaintedItem::geometryChange(new_geometry, old_geometry);
+    if (new_geometry.size() != old_geometry.size()) {
+        polish();
+        update();
+    }
+}
+
+} // namespace zk

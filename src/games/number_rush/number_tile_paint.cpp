@@ -1,0 +1,97 @@
+#include "games/number_rush/number_tile_paint.h"
+
+#include "ui/box_style.h"
+#include "ui/paint_styled_box.h"
+#include "ui/ui_tokens.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zk {
+
+namespace {
+
+constexpr int BOX_RADIUS = 22;
+constexpr int SHADOW_SIZE = 6;
+constexpr double SHADOW_DROP = 4.0;
+constexpr double SHADOW_ALPHA = 0.3;
+constexpr double DIMMED_ALPHA = 0.6;
+constexpr double DIMMED_LABEL_ALPHA = 0.45;
+constexpr double BORDER_WIDTH = 6.0;
+constexpr double LABEL_RATIO = 0.46;
+
+void paint_border(QPainter &painter, const QRectF &box, double flash)
+{
+    // Over the fill, so the colour below shows through a faint border.
+    const QRectF inner = box.adjusted(BORDER_WIDTH, BORDER_WIDTH, -BORDER_WIDTH, -BORDER_WIDTH);
+    const double inner_radius = std::max(0.0, BOX_RADIUS - BORDER_WIDTH);
+    QPainterPath ring = rounded_box_path(box, BOX_RADIUS, BOX_RADIUS, BOX_RADIUS, BOX_RADIUS);
+    ring.addPath(rounded_box_path(inner, inner_radius, inner_radius, inner_radius, inner_radius));
+    ring.setFillRule(Qt::OddEvenFill);
+    painter.fillPath(ring, UiTokens::with_alpha(UiTokens::TEXT, std::clamp(flash, 0.0, 1.0)));
+}
+
+// Centred by the label's measured size: left edge at x - width / 2, baseline at
+// y + ascent - height / 2.
+void paint_label(QPainter &painter, const QRectF &box, const NumberTileLook &look, QFont font)
+{
+    const int pixel_size = int(std::min(box.width(), box.height()) * LABEL_RATIO);
+    if (pixel_size <= 0 || look.label.isEmpty())
+        return;
+    font.setPixelSize(pixel_size);
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(look.label);
+    const QPointF centre = box.center();
+    painter.save();
+    if (look.mirror) {
+        // A flip about the box's vertical centre line; the box itself is not flipped.
+        painter.translate(2 * centre.x(), 0);
+        painter.scale(-1, 1);
+    }
+    painter.setFont(font);
+    painter.setPen(look.dimmed ? UiTokens::with_alpha(UiTokens::TEXT_MUTED, DIMMED_LABEL_ALPHA)
+                               : UiTokens::TEXT_ON_ACCENT);
+    painter.drawText(QPointF(centre.x() - width / 2, centre.y() + metrics.ascent() - metrics.height() / 2), look.label);
+    painter.restore();
+}
+
+} // namespace
+
+QColor number_tile_fill(const QColor &color, double flash)
+{
+    const double t = std::clamp(flash, 0.0, 1.0);
+    const auto mix = [t](float from, float to) { return float(from + (to - from) * t); };
+    const QColor &coral = UiTokens::CORAL;
+    return QColor::fromRgbF(mix(color.redF(), coral.redF()), mix(color.greenF(), coral.greenF()),
+                            mix(color.blueF(), coral.blueF()), mix(color.alphaF(), coral.alphaF()));
+}
+
+void paint_number_tile(QPainter &painter, const QRectF &box, const NumberTileLook &look, const QFont &font)
+{
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    BoxStyle style;
+    style.set_radius_all(BOX_RADIUS);
+    if (look.dimmed) {
+        style.fill = UiTokens::with_alpha(UiTokens::SURFACE, DIMMED_ALPHA);
+    } else {
+        style.fill = number_tile_fill(look.color, look.flash);
+        style.shadow_color = UiTokens::with_alpha(Qt::black, SHADOW_ALPHA);
+        style.shadow_size = SHADOW_SIZE;
+        style.shadow_offset = QPointF(0, SHADOW_DROP);
+    }
+    paint_styled_box(painter, box, style);
+    if (look.flash > 0.0)
+        paint_border(painter, box, look.flash);
+    paint_label(painter, box, look, font);
+    painter.restore();
+}
+
+} // namespace zk

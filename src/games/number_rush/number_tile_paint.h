@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+class QFont;
+class QPainter;
+
+namespace zk {
+
+// How one number tile looks at one moment; the tile paints it on screen, a bench or a picture
+// tool can paint the same look into an image.
+struct NumberTileLook
+{
+    QString label;
+    QColor color;
+    bool mirror = false;
+    // Done and not kept lit: a dark box with a faint label.
+    bool dimmed = false;
+    // Strength of the wrong-tap flash, 0 to 1.
+    double flash = 0.0;
+
+    bool operator==(const NumberTileLook &) const = default;
+};
+
+// Room around the box for its shadow: the box sits this far inside the tile on every side, so
+// the shadow is never cut off by the tile's own bounds and the box stays centred on the pivot.
+inline constexpr double NUMBER_TILE_SHADOW_ROOM = 10.0;
+
+// Draws the box with its shadow (or dimmed), the flash border and the label, the label alone
+// mirrored left to right when asked. `font` is the theme's typeface; its size is set here.
+void paint_number_tile(QPainter &painter, const QRectF &box, const NumberTileLook &look, const QFont &font);
+
+// The box's fill: the tile colour moved toward the wrong colour by the flash strength.
+QColor number_tile_fill(const QColor &color, double flash);
+
+} // namespace zk
