@@ -3,5 +3,7 @@ target_sources(zk_games PRIVATE
   number_rush/number_tile_paint.h number_rush/number_tile_paint.cpp
   number_rush/number_tile.h number_rush/number_tile.cpp
   number_rush/tile_grid.h number_rush/tile_grid.cpp
+  number_rush/number_rush_board.h number_rush/number_rush_board.cpp
 )
-target_include_directories(zk_games PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/number_rush)
+qt_target_qml_sources(zk_games QML_FILES number_rush/NumberRush.qml)
+zk_register_board(number_rush number_rush/NumberRush.qml)

@@ -117,7 +117,8 @@ struct Board
     {
         if (!quick.window.isVisible()) {
             quick.window.show();
-            QTest::qWaitForWindowExposed(&quick.window);
+            if (!QTest::qWaitForWindowExposed(&quick.window))
+                qWarning("window not exposed");
         }
         return quick.window.grabWindow();
     }
@@ -245,8 +246,8 @@ private slots:
             << QVariantMap{{"tiles", 4}} << QStringList{"start", "tap 1", "tap 2", "tap 3", "frames 2", "tap 4", "frames 2"}
             << "\u2014" << "0" << "2.0" << QStringList{c, c, c, c} << true << "2.00 s \u00B7 0 misses";
         QTest::newRow("a press is timed at its own moment, not when it arrives")
-            << QVariantMap{{"tiles", 4}} << QStringList{"start", "tap 1", "tap 2", "tap 3", "wait 2", "late 4 0.75"}
-            << "\u2014" << "0" << "1.2" << QStringList{c, c, c, c} << true << "1.25 s \u00B7 0 misses";
+            << QVariantMap{{"tiles", 4}} << QStringList{"start", "tap 1", "tap 2", "tap 3", "wait 2", "late 4 0.7"}
+            << "\u2014" << "0" << "1.3" << QStringList{c, c, c, c} << true << "1.30 s \u00B7 0 misses";
         QTest::newRow("one miss reads in the singular")
             << QVariantMap{{"tiles", 4}, {"countdown", true}} << QStringList{"start", "tap 1", "tap 4", "tap 3", "tap 2", "tap 1"}
             << "\u2014" << "1" << "0.0" << QStringList{w, c, c, c, c} << true << "0.00 s \u00B7 1 miss";
@@ -301,33 +302,45 @@ private slots:
     }
 
     // A press is judged by the cell it lands in: a neighbour popped to 1.12 or turned by its
-    // shake reaches over the edge on screen, but the press belongs to the cell it is in.
+    // shake reaches over the edge on screen, but the press belongs to the cell it is in. The
+    // animated tile lies on either side, above or below the pressed one in drawing order.
     void press_beside_an_animated_tile_data()
     {
         QTest::addColumn<QString>("animation");
-        QTest::newRow("beside a popping tile") << "pop";
-        QTest::newRow("beside a shaking tile") << "shake";
+        QTest::addColumn<bool>("animated_on_the_left");
+        QTest::newRow("beside a popping tile on its left") << "pop" << true;
+        QTest::newRow("beside a popping tile on its right") << "pop" << false;
+        QTest::newRow("beside a shaking tile on its left") << "shake" << true;
+        QTest::newRow("beside a shaking tile on its right") << "shake" << false;
     }
 
     void press_beside_an_animated_tile()
     {
         QFETCH(QString, animation);
-        // Number 1 left of 2 to pop it; 3 left of 1 to shake it.
+        QFETCH(bool, animated_on_the_left);
+        // Pop: 1 tapped right, then 2 pressed. Shake: 3 tapped wrong, then 1 pressed.
         const bool pop = animation == "pop";
-        const int left = pop ? 1 : 3;
-        const quint64 seed = seed_with_neighbours({}, left, pop ? 2 : 1);
+        const int animated = pop ? 1 : 3;
+        const int pressed = pop ? 2 : 1;
+        const quint64 seed = animated_on_the_left ? seed_with_neighbours({}, animated, pressed)
+                                                  : seed_with_neighbours({}, pressed, animated);
         Board b({}, seed);
         b.board->start();
-        b.tap(left);
-        b.frames(pop ? 0.0 : 0.03);
-        NumberTile *neighbour = b.board->tile_for(left);
-        const int pressed = pop ? 2 : 1;
-        // Two units inside the pressed cell, by the edge it shares with the animated tile, and
-        // where that tile lies on screen.
+        b.tap(animated);
+        b.frames(pop ? 0.0 : NumberTile::SHAKE_STEP_SECONDS);
+        NumberTile *neighbour = b.board->tile_for(animated);
+        QVERIFY(neighbour->scale() > 1.1 || std::abs(neighbour->rotation()) > 3.9);
+        // One unit inside the pressed cell, by the edge it shares with the animated tile, where
+        // that tile reaches over on screen.
         const QRectF cell = b.cell_of(pressed);
-        const QPointF at = b.scene(QPointF(cell.left() + 2, cell.top() + (pop ? cell.height() / 2 : 2)));
-        QVERIFY(neighbour->scale() > 1.1 || std::abs(neighbour->rotation()) > 1.0);
-        QVERIFY(neighbour->mapRectToScene(neighbour->boundingRect()).contains(at));
+        const double x = animated_on_the_left ? cell.left() + 1 : cell.right() - 1;
+        QPointF at;
+        for (double y = cell.top(); y < cell.bottom() && at.isNull(); y += 1.0) {
+            const QPointF p = b.scene(QPointF(x, y));
+            if (neighbour->contains(neighbour->mapFromScene(p)))
+                at = p;
+        }
+        QVERIFY(!at.isNull());
         b.sounds.log.events.clear();
 
         b.press_at(at, b.now);

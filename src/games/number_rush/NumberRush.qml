@@ -1,6 +1,5 @@
 import QtQuick
 import ZorpKix.Games
-import ZorpKix.Services
 import ZorpKix.Ui
 
 // The Number Rush board: the next number, the time and the misses on top, the tile grid below
@@ -9,7 +8,6 @@ NumberRushBoard {
     id: root
 
     grid: tiles
-    feedback: Feedback
 
     Row {
         id: header

@@ -2,6 +2,7 @@
 
 #include "games/game_board.h"
 #include "games/number_rush/number_rush_round.h"
+#include "games/number_rush/tile_grid.h"
 
 #include <QColor>
 #include <QHash>
@@ -15,7 +16,6 @@
 namespace zk {
 
 class NumberTile;
-class TileGrid;
 
 // The Number Rush board: a grid of coloured number tiles in shuffled places and the next
 // number, the time and the misses above it. A press is judged by the cell it lands in, never by
