@@ -77,7 +77,7 @@ NumberRushBoard {
                 ZkLabel {
                     objectName: "MissesValue"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "AccentLabel"
+                    variation: "HeadingLabel"
                     color: UiTokens.coral
                     font.pixelSize: UiTokens.font_title
                     text: root.misses_text

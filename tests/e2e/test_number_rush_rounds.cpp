@@ -1,0 +1,171 @@
+#include "app/composition_root.h"
+#include "core/ini_document.h"
+#include "games/number_rush/number_rush_board.h"
+#include "games/number_rush/tile_grid.h"
+#include "screens/main/main_screen.h"
+#include "screens/play/play_screen.h"
+#include "services/app_state.h"
+#include "services/save_manager.h"
+
+#include "../support/step_driver.h"
+
+#include <QFile>
+#include <QPointingDevice>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
+
+using zk::MainScreen;
+using zk::NumberRushBoard;
+using zk::PlayScreen;
+
+namespace {
+
+// The whole app as main builds it, in an offscreen window of a phone's shape, with the round
+// clock and the frames stepped by the test.
+struct App
+{
+    App()
+    {
+        options.data_dir = dir.path();
+        services = std::make_unique<zk::CompositionRoot>(options);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        window.resize(540, 960);
+        if (!MainScreen::SCREENS.contains(zk::AppState::HOME))
+            QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: home");
+        root = MainScreen::create(engine, window, services->screen_services(), services->device());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("window not exposed");
+    }
+
+    ~App() { delete root; }
+
+    PlayScreen *open(const QString &game, int level)
+    {
+        services->app_state().play(game, level);
+        auto *play = qobject_cast<PlayScreen *>(root->current());
+        if (!play)
+            return nullptr;
+        play->set_time_source([this] { return now; });
+        // Every touch counts as handled the moment it arrives: the presses land on the frame
+        // clock this test moves, whatever the real clock does meanwhile.
+        play->set_event_age(zk::EventAge([] { return qint64(0); }));
+        board = qobject_cast<NumberRushBoard *>(play->get_game());
+        screen = play;
+        return play;
+    }
+
+    void frames(double seconds, double fps = 60.0)
+    {
+        const int count = int(std::lround(seconds * fps));
+        const qint64 from = now;
+        for (int i = 1; i <= count && screen; ++i) {
+            const qint64 to = from + std::llround(double(i) * seconds * 1e6 / count);
+            const double delta = double(to - now) / 1e6;
+            now = to;
+            screen->process(delta);
+        }
+    }
+
+    // The middle of a tile's cell in the window, through the root's scale.
+    QPoint tile_point(int number) const
+    {
+        const zk::TileGrid *grid = board->grid();
+        const int slot = int(board->round().layout().indexOf(number));
+        return grid->mapToScene(grid->cell_rect(slot).center()).toPoint();
+    }
+
+    void tap(int number)
+    {
+        const QPoint at = tile_point(number);
+        QTest::touchEvent(&window, touchscreen.get()).press(0, at, &window).commit();
+        QTest::touchEvent(&window, touchscreen.get()).release(0, at, &window).commit();
+    }
+
+    QVariant saved(const QString &key) const
+    {
+        QFile file(dir.filePath(QStringLiteral("save.cfg")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const auto document = zk::IniDocument::parse(file.readAll());
+        return document ? document->value(zk::SaveManager::SECTION, key) : QVariant();
+    }
+
+    StepDriver driver;
+    QTemporaryDir dir;
+    zk::AppOptions options;
+    std::unique_ptr<zk::CompositionRoot> services;
+    QQmlEngine engine;
+    QQuickWindow window;
+    MainScreen *root = nullptr;
+    std::unique_ptr<QPointingDevice> touchscreen{QTest::createTouchDevice()};
+    qint64 now = 10'000'000;
+    PlayScreen *screen = nullptr;
+    NumberRushBoard *board = nullptr;
+};
+
+} // namespace
+
+class TestNumberRushRounds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void a_classic_round_by_touch_stores_its_best()
+    {
+        App app;
+        QVERIFY(app.open("number_rush", 0));
+        QVERIFY(app.board);
+        QSignalSpy requests(&app.services->app_state(), &zk::AppState::screen_requested);
+        // Presses in the count-in do nothing.
+        app.tap(1);
+        app.frames(3.0);
+        QCOMPARE(app.screen->state(), PlayScreen::RUNNING);
+        QCOMPARE(app.board->round().next_number(), 1);
+
+        // 1 to 20 a quarter of a second apart, with one press on 20 too early.
+        for (int n = 1; n <= 20; ++n) {
+            if (n == 11)
+                app.tap(20);
+            app.tap(n);
+            if (n < 20)
+                app.frames(0.25);
+        }
+        QCOMPARE(app.board->round().mistakes(), 1);
+        QCOMPARE(app.screen->state(), PlayScreen::ENDING);
+        if (!MainScreen::SCREENS.contains(zk::AppState::RESULTS))
+            QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: results");
+        app.frames(1.0);
+
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(requests.first().at(0).toString(), QStringLiteral("results"));
+        const QVariantMap result = requests.first().at(1).toMap().value("result").toMap();
+        // 19 gaps of 0.25 s: 4.75 s, 95 points for the time and 25 for the miss.
+        QCOMPARE(result.value("time_ms").toInt(), 4750);
+        QCOMPARE(result.value("score").toInt(), 880);
+        QCOMPARE(result.value("mistakes").toInt(), 1);
+        QCOMPARE(result.value("detail_text").toString(), QStringLiteral("4.75 s \u00B7 1 miss"));
+        QCOMPARE(result.value("badge").toString(), QStringLiteral("Number Ninja"));
+        QCOMPARE(result.value("is_new_best").toBool(), true);
+
+        QCOMPARE(app.saved("number_rush_best_score").toInt(), 880);
+        QCOMPARE(app.saved("number_rush_best_time_ms").toInt(), 4750);
+        QCOMPARE(app.saved("number_rush_best_mistakes").toInt(), 1);
+        QCOMPARE(app.saved("number_rush_rounds").toInt(), 1);
+        QCOMPARE(app.saved("games_played").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestNumberRushRounds)
+#include "test_number_rush_rounds.moc"
