@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 // The app's root in an offscreen window over real services (a temporary save directory, the real
 // save store, navigation, feedback, ads and leaderboards) with the phone's services simulated, the
@@ -50,6 +51,10 @@ struct ScreenFixture
         // The scripted ad network and games service instead of absent ones.
         bool simulated_ads = false;
         bool simulated_games = false;
+        // The script of the simulated games service (implies simulated_games).
+        std::optional<zk::SimulatedGamesSdk::Script> games_script;
+        // Stand-in leaderboard ids for every board, so the boards are online when signed in.
+        bool online_boards = false;
         qint64 unix_now = 1'800'000'000;
         // The screen the root asks for at start; the root's default is home.
         bool start_root = true;
@@ -75,12 +80,16 @@ struct ScreenFixture
             ad_sdk = std::make_unique<zk::SimulatedAdSdk>();
         else
             ad_sdk = std::make_unique<zk::AbsentAdSdk>();
-        if (opts.simulated_games)
+        if (opts.games_script)
+            games_sdk = std::make_unique<zk::SimulatedGamesSdk>(*opts.games_script);
+        else if (opts.simulated_games)
             games_sdk = std::make_unique<zk::SimulatedGamesSdk>();
         else
             games_sdk = std::make_unique<zk::AbsentGamesSdk>();
         ads = std::make_unique<zk::Ads>(*ad_sdk, *save, [this] { return scheduler.now_ms(); }, scheduler);
-        play_games = std::make_unique<zk::PlayGames>(*games_sdk, *save);
+        const zk::LeaderboardIds ids = opts.online_boards ? zk::LeaderboardIds::from_build().with_stand_ins()
+                                                          : zk::LeaderboardIds::from_build();
+        play_games = std::make_unique<zk::PlayGames>(*games_sdk, *save, ids);
         ads->start();
         play_games->start();
 
@@ -141,15 +150,29 @@ struct ScreenFixture
         return root ? qobject_cast<T *>(root->current()) : nullptr;
     }
 
-    // A named part of the screen on display (or of the root when no screen has it).
+    // A named part of the screen on display (or of the root when no screen has it). Parts that a
+    // Repeater made are found through the item tree, since they are no QObject children.
     template<typename T = QQuickItem>
     T *part(const QString &name) const
     {
         if (QQuickItem *current = root ? root->current() : nullptr) {
             if (T *found = current->findChild<T *>(name))
                 return found;
+            if (T *found = qobject_cast<T *>(in_item_tree(current, name)))
+                return found;
         }
         return root ? root->findChild<T *>(name) : nullptr;
+    }
+
+    static QQuickItem *in_item_tree(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = in_item_tree(child, name))
+                return found;
+        }
+        return nullptr;
     }
 
     // Where a part's centre lies in the window, in window pixels.
@@ -232,6 +255,8 @@ struct ScreenFixture
     std::unique_ptr<zk::SaveManager> save;
     std::unique_ptr<zk::AppState> app_state;
     std::unique_ptr<zk::Feedback> feedback;
+    zk::SimulatedGamesSdk *simulated_games() const { return dynamic_cast<zk::SimulatedGamesSdk *>(games_sdk.get()); }
+
     std::unique_ptr<zk::AdSdk> ad_sdk;
     std::unique_ptr<zk::GamesSdk> games_sdk;
     std::unique_ptr<zk::Ads> ads;
