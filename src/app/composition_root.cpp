@@ -7,14 +7,18 @@
 #include "platform/absent_ad_sdk.h"
 #include "platform/absent_device.h"
 #include "platform/absent_games_sdk.h"
+#include "platform/absent_share_sheet.h"
 #include "platform/simulated_ad_sdk.h"
 #include "platform/simulated_games_sdk.h"
+#include "platform/simulated_share_sheet.h"
 #include "services/ads.h"
 #include "services/play_games.h"
 #include "services/app_state.h"
 #include "services/feedback.h"
 #include "services/openal_output.h"
 #include "services/save_manager.h"
+#include "services/share_manager.h"
+#include "screens/share/share_card.h"
 #include "ui/theme.h"
 
 #include <QDateTime>
@@ -83,10 +87,27 @@ CompositionRoot::CompositionRoot(const AppOptions &options)
     // Built once; every control in the display tree reads this one instance.
     _theme = build_theme();
     ThemeQml::instance = _theme.get();
+
+    // Last: the card draws its badge in the theme's pill, taken here once for every share.
+    if (options.simulate_services)
+        _share_sheet = std::make_unique<SimulatedShareSheet>();
+    else
+        _share_sheet = std::make_unique<AbsentShareSheet>();
+    _share_manager = std::make_unique<ShareManager>(
+        *_save_manager, *_share_sheet, *_file_system, _data_dir,
+        [badge = _theme->label(QStringLiteral("BadgeLabel"))](const QString &game_id, const QVariantMap &record,
+                                                              bool has_store_link) {
+            ShareCard card(badge);
+            card.setup(game_id, record, has_store_link);
+            return card.render();
+        },
+        ShareManager::default_store_url());
+    ShareManagerQml::instance = _share_manager.get();
 }
 
 CompositionRoot::~CompositionRoot()
 {
+    ShareManagerQml::instance = nullptr;
     ThemeQml::instance = nullptr;
     AppStateQml::instance = nullptr;
     PlayGamesQml::instance = nullptr;
@@ -145,7 +166,13 @@ ScreenServices CompositionRoot::screen_services() const
     services.play_games = _play_games.get();
     services.device = _device.get();
     services.scheduler = _timers.get();
+    services.share_manager = _share_manager.get();
     return services;
+}
+
+ShareManager &CompositionRoot::share_manager() const
+{
+    return *_share_manager;
 }
 
 } // namespace zk

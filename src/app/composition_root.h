@@ -21,6 +21,8 @@ class Device;
 class AudioOutput;
 class Feedback;
 class Theme;
+class ShareSheet;
+class ShareManager;
 
 // Creates the long-lived services in start-up order and owns them for the whole run.
 class CompositionRoot
@@ -42,6 +44,7 @@ public:
     Theme &theme() const;
     // What the root hands to every screen.
     ScreenServices screen_services() const;
+    ShareManager &share_manager() const;
 
 private:
     QString _data_dir;
@@ -57,6 +60,8 @@ private:
     std::unique_ptr<Device> _device;
     std::unique_ptr<AppState> _app_state;
     std::unique_ptr<Theme> _theme;
+    std::unique_ptr<ShareSheet> _share_sheet;
+    std::unique_ptr<ShareManager> _share_manager;
     // Last, so the service goes before the output and the settings it uses.
     std::unique_ptr<AudioOutput> _audio;
     std::unique_ptr<Feedback> _feedback;

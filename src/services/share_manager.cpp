@@ -1,0 +1,167 @@
+#include "services/share_manager.h"
+
+#include "core/file_system.h"
+#include "core/game_registry.h"
+#include "core/record.h"
+#include "core/round_result.h"
+#include "platform/share_sheet.h"
+#include "services/save_manager.h"
+#include "zk/build_settings.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFutureWatcher>
+#include <QGuiApplication>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+namespace zk {
+
+namespace {
+
+QString game_title(const QString &game_id)
+{
+    // Asked only for a known id, so an odd id in a record logs nothing here.
+    if (!GameRegistry::ids().contains(game_id))
+        return {};
+    return record::get_text(GameRegistry::get_game(game_id), QStringLiteral("title"));
+}
+
+QString brag_for(const QString &game_id, const QVariantMap &result)
+{
+    const QString value = record::get_text(result, round_key::VALUE_TEXT, QStringLiteral("0"));
+    const qint64 level = record::get_int(result, round_key::LEVEL);
+    if (level > 0) {
+        const qint64 stars = record::get_int(result, round_key::STARS);
+        return QStringLiteral("I got %1 star%2 on %3 Level %4 (%5 %6).")
+            .arg(stars)
+            .arg(stars == 1 ? QString() : QStringLiteral("s"), game_title(game_id))
+            .arg(level)
+            .arg(value, record::get_text(result, round_key::UNIT_TEXT));
+    }
+    if (game_id == GameRegistry::FAST_TAP)
+        return QStringLiteral("I tapped %1 times in 10 seconds in Fast Tap.").arg(value);
+    if (game_id == GameRegistry::REACTION_TEST)
+        return QStringLiteral("My reaction time in Reaction Test: %1 ms.").arg(value);
+    if (game_id == GameRegistry::NUMBER_RUSH) {
+        const double seconds = double(record::get_int(result, round_key::TIME_MS)) / 1000.0;
+        return QStringLiteral("I scored %1 in Number Rush (1 to 20 in %2 s).")
+            .arg(value, QString::asprintf("%.2f", seconds));
+    }
+    return {};
+}
+
+} // namespace
+
+ShareManager::ShareManager(SaveManager &save, ShareSheet &sheet, FileSystem &file_system, const QString &data_dir,
+                           CardPainter painter, QString store_url, QObject *parent)
+    : QObject(parent)
+    , _save(save)
+    , _sheet(sheet)
+    , _file_system(file_system)
+    , _share_dir(QDir(data_dir).absoluteFilePath(SHARE_DIR))
+    , _card_path(QDir(_share_dir).absoluteFilePath(CARD_FILE))
+    , _painter(std::move(painter))
+    , _store_url(std::move(store_url))
+{
+    _drawing.setMaxThreadCount(1);
+}
+
+ShareManager::~ShareManager()
+{
+    _drawing.waitForDone();
+}
+
+QString ShareManager::default_store_url()
+{
+    return QString::fromUtf8(build::STORE_URL);
+}
+
+QString ShareManager::message_for(const QString &game_id, const QVariantMap &result, const QString &nickname,
+                                  const QString &store_url)
+{
+    QString header = QStringLiteral("🔥 ZORP KIX! CHALLENGE");
+    if (!nickname.isEmpty())
+        header += QStringLiteral(" from %1").arg(nickname);
+    QStringList lines{header, brag_for(game_id, result) + QLatin1Char(' ') + CHALLENGE_QUESTION};
+    if (!store_url.isEmpty())
+        lines << QStringLiteral("Play ZORP KIX!: %1").arg(store_url);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ShareManager::share_result(const QString &game_id, const QVariantMap &result, std::function<void(Outcome)> done)
+{
+    const QString nickname = _save.get_value(QString(round_key::NICKNAME)).toString();
+    const QString message = message_for(game_id, result, nickname, _store_url);
+    QVariantMap card_record = result;
+    record::add_missing(card_record, {{QString(round_key::NICKNAME), nickname}});
+
+    render_card(game_id, card_record, [this, message, done = std::move(done)](const QString &card) {
+        bool shared = _sheet.offer(message, card);
+        if (!shared && !card.isEmpty())
+            shared = _sheet.offer(message, QString());
+        if (!shared)
+            _sheet.copy_to_clipboard(message);
+        const Outcome outcome = shared ? SHARED : COPIED;
+        _save.record_share();
+        if (done)
+            done(outcome);
+        emit share_completed(outcome);
+    });
+}
+
+void ShareManager::render_card(const QString &game_id, const QVariantMap &result, std::function<void(QString)> done)
+{
+    // Text needs the GUI application's fonts; without one there is no card, only later.
+    if (!_painter || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QMetaObject::invokeMethod(this, [done = std::move(done)] {
+            if (done)
+                done(QString());
+        }, Qt::QueuedConnection);
+        return;
+    }
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [watcher, done = std::move(done)] {
+        const QString path = watcher->result();
+        watcher->deleteLater();
+        if (done)
+            done(path);
+    });
+    watcher->setFuture(QtConcurrent::run(&_drawing, [this, game_id, result] { return _draw_and_write(game_id, result); }));
+}
+
+QString ShareManager::_draw_and_write(const QString &game_id, const QVariantMap &record) const
+{
+    const QImage image = _painter(game_id, record, !_store_url.isEmpty());
+    if (image.isNull())
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return {};
+
+    // Written beside the card and renamed over it, so a share sheet never sends a torn file.
+    if (_file_system.make_dirs(_share_dir) != 0)
+        return {};
+    const QString temp = _card_path + QStringLiteral(".tmp");
+    int fd = -1;
+    if (_file_system.open_write(temp, fd) != 0)
+        return {};
+    int error = _file_system.write_all(fd, png.constData(), png.size());
+    if (error == 0)
+        error = _file_system.sync(fd);
+    const int close_error = _file_system.close(fd);
+    if (error == 0)
+        error = close_error;
+    if (error == 0)
+        error = _file_system.rename(temp, _card_path);
+    if (error != 0) {
+        _file_system.remove(temp);
+        return {};
+    }
+    _file_system.sync_dir(_share_dir);
+    return _card_path;
+}
+
+} // namespace zk
