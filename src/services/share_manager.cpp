@@ -1,6 +1,7 @@
 #include "services/share_manager.h"
 
 #include "core/file_system.h"
+#include "core/game_facts.h"
 #include "core/game_registry.h"
 #include "core/record.h"
 #include "core/round_result.h"
@@ -20,14 +21,6 @@ namespace zk {
 
 namespace {
 
-QString game_title(const QString &game_id)
-{
-    // Asked only for a known id, so an odd id in a record logs nothing here.
-    if (!GameRegistry::ids().contains(game_id))
-        return {};
-    return record::get_text(GameRegistry::get_game(game_id), QStringLiteral("title"));
-}
-
 QString brag_for(const QString &game_id, const QVariantMap &result)
 {
     const QString value = record::get_text(result, round_key::VALUE_TEXT, QStringLiteral("0"));
@@ -36,7 +29,7 @@ QString brag_for(const QString &game_id, const QVariantMap &result)
         const qint64 stars = record::get_int(result, round_key::STARS);
         return QStringLiteral("I got %1 star%2 on %3 Level %4 (%5 %6).")
             .arg(stars)
-            .arg(stars == 1 ? QString() : QStringLiteral("s"), game_title(game_id))
+            .arg(stars == 1 ? QString() : QStringLiteral("s"), QString(GameFacts::of(game_id).title))
             .arg(level)
             .arg(value, record::get_text(result, round_key::UNIT_TEXT));
     }

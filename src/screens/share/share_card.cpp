@@ -24,6 +24,8 @@ struct ShareCard::Item
     qreal width = 0;
     qreal height = 0;
     std::function<void(QPainter &, const QRectF &)> paint;
+    // The texts it draws.
+    QStringList texts;
 };
 
 namespace {
@@ -115,7 +117,7 @@ ShareCard::Item ShareCard::score_panel() const
     const auto text_item = [inner](const CardText &text) {
         const CardText fitted = text.fitted(inner);
         return Item{std::min(inner, fitted.wrap ? inner : fitted.natural_width()), fitted.height(inner),
-                    [fitted](QPainter &p, const QRectF &box) { paint_card_text(p, box, fitted); }};
+                    [fitted](QPainter &p, const QRectF &box) { paint_card_text(p, box, fitted); }, {fitted.text}};
     };
 
     // The game's icon and title side by side, the title shrunk if the pair is too wide.
@@ -130,20 +132,22 @@ ShareCard::Item ShareCard::score_panel() const
                      const qreal text_height = title.height(title_width + 1);
                      paint_card_text(p, QRectF(box.left() + ICON_SIZE + ROW_GAP, box.top() + (row_height - text_height) / 2,
                                                title_width + 1, text_height), title);
-                 }};
+                 },
+                 {_title}};
 
     if (is_level()) {
         rows << text_item(CardText::make(QStringLiteral("LEVEL %1").arg(_level), 40, T::TEXT_MUTED, false));
         const qreal stars_width = 3 * STAR_SIZE + 2 * STAR_GAP;
         rows << Item{stars_width, STAR_SIZE, [this](QPainter &p, const QRectF &box) {
                          paint_card_star_row(p, box, 3, _stars, STAR_SIZE, STAR_GAP);
-                     }};
+                     },
+                     {}};
     }
     rows << text_item(CardText::make(_value, 180, T::YELLOW, false).shadowed(T::with_alpha(Qt::black, 0.35), {0, 10}));
     rows << text_item(CardText::make(_unit, 48, T::TEXT, true));
     if (!_detail.isEmpty())
         rows << text_item(CardText::make(_detail, 38, T::TEXT_MUTED, true));
-    if (!_badge.isEmpty() && !is_level()) {
+    if (shows_badge()) {
         const BoxStyle pill = _badge_style.background;
         const qreal pad_x = pill.margin_left + pill.margin_right;
         const qreal pad_y = pill.margin_top + pill.margin_bottom;
@@ -155,14 +159,20 @@ ShareCard::Item ShareCard::score_panel() const
                          paint_card_text(p, box.adjusted(pill.margin_left, pill.margin_top, -pill.margin_right,
                                                          -pill.margin_bottom),
                                          badge);
-                     }};
+                     },
+                     {badge.text}};
     }
 
     const qreal height = PANEL_PADDING_TOP + stack_height(rows, PANEL_GAP) + PANEL_PADDING_BOTTOM;
-    return Item{COLUMN_WIDTH, height, [rows, inner](QPainter &p, const QRectF &box) {
+    QStringList texts;
+    for (const Item &row : rows)
+        texts << row.texts;
+    return Item{COLUMN_WIDTH, height,
+                [rows, inner](QPainter &p, const QRectF &box) {
                     paint_styled_box(p, box, panel_style());
                     paint_stack(p, rows, box.left() + PANEL_PADDING_X, box.top() + PANEL_PADDING_TOP, inner, PANEL_GAP);
-                }};
+                },
+                texts};
 }
 
 QList<ShareCard::Item> ShareCard::column_items() const
@@ -171,16 +181,26 @@ QList<ShareCard::Item> ShareCard::column_items() const
     const CardText title_measure = CardText::make(QStringLiteral("ZORP KIX!"), 104, T::TEXT, false).fitted(COLUMN_WIDTH);
     const QFont title_font = title_measure.font;
     items << Item{title_measure.natural_width(), title_measure.height(COLUMN_WIDTH) + 8,
-                  [title_font](QPainter &p, const QRectF &box) { paint_card_title(p, box, title_font); }};
+                  [title_font](QPainter &p, const QRectF &box) { paint_card_title(p, box, title_font); },
+                  {QStringLiteral("ZORP KIX!")}};
     items << score_panel();
     const auto text_item = [](const CardText &text) {
         const CardText fitted = text.fitted(COLUMN_WIDTH);
         return Item{COLUMN_WIDTH, fitted.height(COLUMN_WIDTH),
-                    [fitted](QPainter &p, const QRectF &box) { paint_card_text(p, box, fitted); }};
+                    [fitted](QPainter &p, const QRectF &box) { paint_card_text(p, box, fitted); }, {fitted.text}};
     };
     items << text_item(CardText::make(challenge_text(), 80, T::TEXT, true).shadowed(T::with_alpha(Qt::black, 0.3), {0, 8}));
     items << text_item(CardText::make(footer_text(), 36, T::with_alpha(Qt::white, 0.9), true));
     return items;
+}
+
+QStringList ShareCard::texts() const
+{
+    QStringList texts;
+    for (const Item &item : column_items())
+        texts << item.texts;
+    texts.removeAll(QString());
+    return texts;
 }
 
 QRectF ShareCard::content_bounds() const

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 class QPainter;
@@ -30,6 +31,12 @@ public:
     QString challenge_text() const;
     QString footer_text() const;
     bool is_level() const { return _level > 0; }
+
+    // The texts the card shows, top to bottom.
+    QStringList texts() const;
+    // Whether the card shows its star row and its badge pill.
+    bool shows_stars() const { return is_level(); }
+    bool shows_badge() const { return !_badge.isEmpty() && !is_level(); }
 
     // Draws the whole card over a SIZE x SIZE square.
     void paint(QPainter &painter) const;

@@ -1,0 +1,1 @@
+zk_add_test(NAME share_card SOURCES test_share_card.cpp LIBS zk_screens)
