@@ -6,7 +6,9 @@
 #include "screens/share/card_text.h"
 #include "screens/share/share_card_paint.h"
 #include "services/share_manager.h"
+#include "ui/game_icon.h"
 #include "ui/paint_styled_box.h"
+#include "ui/star_row.h"
 #include "ui/ui_tokens.h"
 
 #include <QPainter>
@@ -127,8 +129,8 @@ ShareCard::Item ShareCard::score_panel() const
     const qreal row_height = std::max(ICON_SIZE, title.height(inner));
     rows << Item{ICON_SIZE + ROW_GAP + title_width, row_height,
                  [this, title, title_width, row_height](QPainter &p, const QRectF &box) {
-                     paint_card_game_icon(p, QRectF(box.left(), box.top() + (row_height - ICON_SIZE) / 2, ICON_SIZE, ICON_SIZE),
-                                          _game_id, _accent, T::TEXT_ON_ACCENT);
+                     paint_game_icon(p, QRectF(box.left(), box.top() + (row_height - ICON_SIZE) / 2, ICON_SIZE, ICON_SIZE),
+                                     _game_id, _accent, T::TEXT_ON_ACCENT);
                      const qreal text_height = title.height(title_width + 1);
                      paint_card_text(p, QRectF(box.left() + ICON_SIZE + ROW_GAP, box.top() + (row_height - text_height) / 2,
                                                title_width + 1, text_height), title);
@@ -139,7 +141,7 @@ ShareCard::Item ShareCard::score_panel() const
         rows << text_item(CardText::make(QStringLiteral("LEVEL %1").arg(_level), 40, T::TEXT_MUTED, false));
         const qreal stars_width = 3 * STAR_SIZE + 2 * STAR_GAP;
         rows << Item{stars_width, STAR_SIZE, [this](QPainter &p, const QRectF &box) {
-                         paint_card_star_row(p, box, 3, _stars, STAR_SIZE, STAR_GAP);
+                         paint_star_row(p, box, 3, _stars, STAR_SIZE, STAR_GAP, T::YELLOW, StarRow::DEFAULT_EMPTY_COLOR);
                      },
                      {}};
     }

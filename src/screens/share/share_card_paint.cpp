@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -75,43 +74,6 @@ void paint_card_title(QPainter &painter, const QRectF &box, const QFont &font)
     painter.drawText(QPointF(x, baseline), first);
     painter.setPen(Qt::white);
     painter.drawText(QPointF(x + metrics.horizontalAdvance(first), baseline), second);
-    painter.restore();
-}
-
-// TODO(widgets): draw with the game icon of src/ui once it lands.
-void paint_card_game_icon(QPainter &painter, const QRectF &box, const QString &, const QColor &disc,
-                          const QColor &symbol)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(disc);
-    painter.drawEllipse(box);
-    painter.setBrush(symbol);
-    const qreal r = box.width() * 0.18;
-    painter.drawEllipse(box.center(), r, r);
-    painter.restore();
-}
-
-// TODO(widgets): draw with the star of src/ui once it lands.
-void paint_card_star_row(QPainter &painter, const QRectF &box, int count, int filled, qreal star_size, qreal gap)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < count; ++i) {
-        const QPointF centre(box.left() + star_size / 2 + i * (star_size + gap), box.top() + star_size / 2);
-        QPainterPath star;
-        for (int k = 0; k < 10; ++k) {
-            const qreal radius = (k % 2 == 0 ? 0.5 : 0.2) * star_size;
-            const qreal angle = -M_PI / 2 + k * M_PI / 5;
-            const QPointF p = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
-            k == 0 ? star.moveTo(p) : star.lineTo(p);
-        }
-        star.closeSubpath();
-        painter.setBrush(i < filled ? UiTokens::YELLOW : UiTokens::with_alpha(UiTokens::TEXT, 0.18));
-        painter.drawPath(star);
-    }
     painter.restore();
 }
 

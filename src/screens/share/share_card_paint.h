@@ -24,11 +24,4 @@ QColor card_gradient_at(const QSizeF &size, const QPointF &point);
 // "ZORP KIX!" on one line centred in `box`, the first word in yellow and the second in white.
 void paint_card_title(QPainter &painter, const QRectF &box, const QFont &font);
 
-// A game icon: a disc in `disc` with the game's symbol in `symbol`.
-void paint_card_game_icon(QPainter &painter, const QRectF &box, const QString &game_id, const QColor &disc,
-                          const QColor &symbol);
-
-// `count` stars of `star_size` with `gap` between them from the left of `box`, the first `filled` lit.
-void paint_card_star_row(QPainter &painter, const QRectF &box, int count, int filled, qreal star_size, qreal gap);
-
 } // namespace zk
