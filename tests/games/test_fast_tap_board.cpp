@@ -485,6 +485,43 @@ private slots:
         QVERIFY(b.target->decoy_timer() > TapTarget::DECOY_SHOW_SECONDS - 0.1);
     }
 
+    // The count-in's digits and the end message stand over the stepped-back board, so the
+    // discs carry their words only while the round runs.
+    void words_only_while_running_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("before the start (count-in)") << QStringList{} << false;
+        QTest::newRow("running") << QStringList{"start"} << true;
+        QTest::newRow("paused (count-in again)") << QStringList{"start", "pause"} << false;
+        QTest::newRow("resumed") << QStringList{"start", "pause", "resume"} << true;
+        QTest::newRow("finished") << QStringList{"start", "frames 10.1"} << false;
+    }
+
+    void words_only_while_running()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, shown);
+        Board b({{"alternate", true}});
+        b.quick.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b.quick.window));
+        for (const QString &step : steps)
+            b.run(step);
+        QCOMPARE(b.target->words_shown(), shown);
+        QCOMPARE(b.target->picture().words, shown);
+
+        // The word is ink on the yellow bull's-eye: without it the middle is plain yellow.
+        const QImage shot = b.quick.window.grabWindow();
+        const QPointF c = b.scene(b.target->centre(b.target->active()));
+        const double r = b.target->radius();
+        int ink = 0;
+        for (double dx = -0.3 * r; dx <= 0.3 * r; dx += 2) {
+            const QColor pixel = shot.pixelColor(int(c.x() + dx), int(c.y()));
+            ink += pixel.red() < 80 && pixel.green() < 80;
+        }
+        QCOMPARE(ink > 0, shown);
+    }
+
     void decoy_without_a_clear_spot_goes_to_the_corner()
     {
         // A field so small that every spot lies within the target's clearance.

@@ -19,6 +19,7 @@ void FastTapBoard::set_target(TapTarget *target)
     if (is_set_up() && _target) {
         _target->configure(config());
         _target->set_up(take_seed());
+        refresh_labels();
     }
     emit target_changed();
 }
@@ -53,6 +54,7 @@ void FastTapBoard::pause()
 void FastTapBoard::resume()
 {
     _round.resume();
+    refresh_labels();
 }
 
 void FastTapBoard::finish()
@@ -126,6 +128,10 @@ void FastTapBoard::touch_cancelled()
 
 void FastTapBoard::refresh_labels()
 {
+    // The count-in's digits and the end message stand over the stepped-back board: the discs
+    // carry "TAP!" and "WAIT" only while presses count, so a digit is read alone.
+    if (_target)
+        _target->set_words_shown(_round.accepts_presses());
     const QString time = QString::asprintf("%.1f", double(_round.remaining_usec()) / 1e6);
     const QString score = QString::number(_round.score());
     if (time == _time_text && score == _score_text)

@@ -55,6 +55,7 @@ protected:
     void set_up() override;
 
 private:
+    // The time and score texts and the discs' words, after any change of the round.
     void refresh_labels();
     // A press that found the ten seconds over ends the round now, not at the next frame.
     void after_press(const FastTapRound::Press &press);

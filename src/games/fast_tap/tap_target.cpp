@@ -19,10 +19,10 @@ TapTarget::TapTarget(QQuickItem *parent)
 {
     setTransformOrigin(QQuickItem::Center);
     _unlit = new TapSprite(this, [this](QPainter &painter, double r) {
-        paint_target_disc(painter, QPointF(r, r), r, false, _font);
+        paint_target_disc(painter, QPointF(r, r), r, false, _font, _words_shown);
     });
     _lit = new TapSprite(this, [this](QPainter &painter, double r) {
-        paint_target_disc(painter, QPointF(r, r), r, true, _font);
+        paint_target_disc(painter, QPointF(r, r), r, true, _font, _words_shown);
     });
     _decoy = new TapSprite(this, [this](QPainter &painter, double r) { paint_decoy(painter, QPointF(r, r), r, _font); });
 }
@@ -214,6 +214,7 @@ TapTargetPicture TapTarget::picture() const
     p.decoy_visible = _decoy_visible;
     p.decoy_centre = _decoy_centre;
     p.decoy_radius = DECOY_RADIUS;
+    p.words = _words_shown;
     return p;
 }
 
@@ -233,6 +234,17 @@ void TapTarget::refresh()
         _decoy->show_at(now.decoy_centre, now.decoy_radius);
     else
         _decoy->hide();
+}
+
+void TapTarget::set_words_shown(bool shown)
+{
+    if (shown == _words_shown)
+        return;
+    _words_shown = shown;
+    // Same places and sizes, new looks: paint the two discs again.
+    _lit->update();
+    _unlit->update();
+    refresh();
 }
 
 void TapTarget::geometryChange(const QRectF &new_geometry, const QRectF &old_geometry)

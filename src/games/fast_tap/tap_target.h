@@ -51,6 +51,9 @@ public:
     void pulse();
     // Ends a running pulse at once (a pause must not freeze the target shrunken).
     void stop_pulse();
+    // "TAP!" and "WAIT" on the discs; the board shows them only while its round runs.
+    void set_words_shown(bool shown);
+    bool words_shown() const { return _words_shown; }
 
     double move_speed() const { return _move_speed; }
     double shrink_to() const { return _shrink_to; }
@@ -108,6 +111,7 @@ private:
     QPointF _decoy_centre;
     double _decoy_timer = FIRST_DECOY_SECONDS;
     double _pulse_left = 0.0;
+    bool _words_shown = true;
     RandomSource _rng;
     QFont _font;
     TapSprite *_unlit = nullptr;

@@ -46,10 +46,10 @@ bool TapTargetPicture::operator==(const TapTargetPicture &other) const
     return field == other.field && radius == other.radius && centres[0] == other.centres[0]
         && centres[1] == other.centres[1] && active == other.active && alternate == other.alternate
         && decoy_visible == other.decoy_visible
-        && (!decoy_visible || decoy_centre == other.decoy_centre) && decoy_radius == other.decoy_radius;
+        && (!decoy_visible || decoy_centre == other.decoy_centre) && decoy_radius == other.decoy_radius && words == other.words;
 }
 
-void paint_target_disc(QPainter &painter, QPointF centre, double radius, bool lit, const QFont &font)
+void paint_target_disc(QPainter &painter, QPointF centre, double radius, bool lit, const QFont &font, bool with_word)
 {
     if (!(radius > 0.0))
         return;
@@ -60,14 +60,16 @@ void paint_target_disc(QPainter &painter, QPointF centre, double radius, bool li
         fill_disc(painter, centre, radius, UiTokens::CYAN);
         fill_disc(painter, centre, 0.78 * radius, channels_times(UiTokens::CYAN, 0.75));
         fill_disc(painter, centre, 0.5 * radius, UiTokens::YELLOW);
-        draw_word(painter, QStringLiteral("TAP!"), centre, int(radius * 0.32), UiTokens::TEXT_ON_ACCENT, font);
+        if (with_word)
+            draw_word(painter, QStringLiteral("TAP!"), centre, int(radius * 0.32), UiTokens::TEXT_ON_ACCENT, font);
     } else {
         fill_disc(painter, centre, radius, UiTokens::with_alpha(UiTokens::CYAN, 0.18));
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(UiTokens::with_alpha(UiTokens::CYAN, 0.5), 4.0));
         painter.drawEllipse(centre, radius - 3, radius - 3);
-        draw_word(painter, QStringLiteral("WAIT"), centre, int(radius * 0.26),
-                  UiTokens::with_alpha(UiTokens::TEXT, 0.5), font);
+        if (with_word)
+            draw_word(painter, QStringLiteral("WAIT"), centre, int(radius * 0.26),
+                      UiTokens::with_alpha(UiTokens::TEXT, 0.5), font);
     }
     painter.restore();
 }
@@ -88,8 +90,9 @@ void paint_decoy(QPainter &painter, QPointF centre, double radius, const QFont &
 void paint_tap_target(QPainter &painter, const TapTargetPicture &picture, const QFont &font)
 {
     if (picture.alternate)
-        paint_target_disc(painter, picture.centres[std::size_t(1 - picture.active)], picture.radius, false, font);
-    paint_target_disc(painter, picture.centres[std::size_t(picture.active)], picture.radius, true, font);
+        paint_target_disc(painter, picture.centres[std::size_t(1 - picture.active)], picture.radius, false, font,
+                          picture.words);
+    paint_target_disc(painter, picture.centres[std::size_t(picture.active)], picture.radius, true, font, picture.words);
     if (picture.decoy_visible)
         paint_decoy(painter, picture.decoy_centre, picture.decoy_radius, font);
 }

@@ -24,6 +24,9 @@ struct TapTargetPicture
     bool decoy_visible = false;
     QPointF decoy_centre;
     double decoy_radius = 70.0;
+    // "TAP!" and "WAIT" on the discs; off while the round is not running, so the count-in's digits
+    // are read alone over the stepped-back board.
+    bool words = true;
 
     bool operator==(const TapTargetPicture &other) const;
     bool operator!=(const TapTargetPicture &other) const { return !(*this == other); }
@@ -35,7 +38,8 @@ struct TapTargetPicture
 void paint_tap_target(QPainter &painter, const TapTargetPicture &picture, const QFont &font);
 
 // One lit bull's-eye ("TAP!") or one unlit target ("WAIT") of radius `radius` at `centre`.
-void paint_target_disc(QPainter &painter, QPointF centre, double radius, bool lit, const QFont &font);
+void paint_target_disc(QPainter &painter, QPointF centre, double radius, bool lit, const QFont &font,
+                       bool with_word = true);
 // One decoy ("NO!") of radius `radius` at `centre`.
 void paint_decoy(QPainter &painter, QPointF centre, double radius, const QFont &font);
 
