@@ -8,6 +8,7 @@ target_sources(zk_ui PRIVATE
   drawn_icon.h drawn_icon.cpp
   star_row.h star_row.cpp
   avatar.h avatar.cpp
+  avatar_halo.h avatar_halo.cpp
   backdrop.h backdrop.cpp
   game_icon.h game_icon.cpp
   game_card_painting.h game_card_painting.cpp

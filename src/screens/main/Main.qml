@@ -1,8 +1,15 @@
 import QtQuick
 import ZorpKix.Screens
+import ZorpKix.Ui
 
 MainScreen {
     id: root
+
+    // Behind every screen, filling the whole view; no screen places one of its own.
+    Backdrop {
+        objectName: "Backdrop"
+        anchors.fill: parent
+    }
 
     Item {
         objectName: "SafeArea"

@@ -1,0 +1,325 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import ZorpKix.Screens
+import ZorpKix.Ui
+
+// The home screen: title and settings, the player's summary, a card per game, the headline
+// numbers, the way to the leaderboards and the bottom navigation.
+HomeScreen {
+    id: root
+
+    // The base layout is 1080 wide; a wider view keeps it in the middle.
+    Item {
+        id: column
+        width: Math.min(root.width, 1080)
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: nav_slot.top
+
+        Item {
+            id: top_bar
+            x: UiTokens.margin_screen
+            y: UiTokens.margin_screen
+            width: column.width - 2 * UiTokens.margin_screen
+            height: 110
+
+            ZkLabel {
+                objectName: "Title"
+                anchors.verticalCenter: parent.verticalCenter
+                variation: "TitleLabel"
+                textFormat: Text.StyledText
+                text: root.title_text
+            }
+
+            ZkButton {
+                objectName: "SettingsButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: UiTokens.touch_min
+                text: "Settings"
+                onClicked: root.open_settings()
+            }
+        }
+
+        // The player's summary; the whole panel opens the profile.
+        ZkButton {
+            id: profile_button
+            objectName: "ProfileButton"
+            anchors.top: top_bar.bottom
+            anchors.topMargin: UiTokens.space_m
+            x: UiTokens.margin_screen
+            width: column.width - 2 * UiTokens.margin_screen
+            height: 200
+            Accessible.name: "Profile"
+            onClicked: root.open_profile()
+
+            contentItem: Item {}
+
+            Item {
+                objectName: "AvatarHolder"
+                x: 24
+                width: 128
+                height: 128
+                anchors.verticalCenter: parent.verticalCenter
+
+                AvatarHalo {
+                    anchors.fill: parent
+                }
+
+                Avatar {
+                    objectName: "Avatar"
+                    anchors.centerIn: parent
+                    width: 88
+                    height: 88
+                    index: root.avatar_index
+                    ring: true
+                }
+            }
+
+            Column {
+                x: 176
+                width: parent.width - 176 - 220
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+
+                ZkLabel {
+                    objectName: "PlayerName"
+                    width: parent.width
+                    variation: "HeadingLabel"
+                    elide: Text.ElideRight
+                    text: root.player_name
+                }
+
+                ZkLabel {
+                    objectName: "PlayerTitle"
+                    width: parent.width
+                    variation: "MutedLabel"
+                    font.pixelSize: 26
+                    text: root.player_title
+                }
+
+                ZkProgressBar {
+                    objectName: "XpBar"
+                    width: parent.width
+                    height: 22
+                    from: 0
+                    to: 100
+                    value: root.xp_percent
+                    show_percentage: false
+                }
+
+                ZkLabel {
+                    objectName: "XpLabel"
+                    variation: "MutedLabel"
+                    font.pixelSize: 22
+                    text: root.xp_text
+                }
+            }
+
+            ZkPanel {
+                objectName: "StarPill"
+                anchors.right: parent.right
+                anchors.rightMargin: 28
+                anchors.verticalCenter: parent.verticalCenter
+                box: root.star_pill_box
+
+                Row {
+                    spacing: 10
+
+                    DrawnIcon {
+                        objectName: "StarIcon"
+                        width: 34
+                        height: 40
+                        kind: "star"
+                        icon_size: 30
+                        color: UiTokens.yellow
+                    }
+
+                    ZkLabel {
+                        objectName: "StarCount"
+                        height: 40
+                        verticalAlignment: Text.AlignVCenter
+                        variation: "HeadingLabel"
+                        color: UiTokens.yellow
+                        text: root.star_count
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: tagline
+            anchors.top: profile_button.bottom
+            anchors.topMargin: UiTokens.space_l
+            x: UiTokens.margin_screen
+            spacing: 10
+
+            DrawnIcon {
+                objectName: "TaglineIcon"
+                width: 24
+                height: 40
+                kind: "chevron"
+                icon_size: 18
+                line_width: 3
+                color: UiTokens.cyan
+            }
+
+            ZkLabel {
+                height: 40
+                verticalAlignment: Text.AlignVCenter
+                variation: "MutedLabel"
+                text: "Pick a game"
+            }
+        }
+
+        Column {
+            id: cards
+            objectName: "Cards"
+            anchors.top: tagline.bottom
+            anchors.topMargin: UiTokens.space_s
+            x: UiTokens.margin_screen
+            width: column.width - 2 * UiTokens.margin_screen
+            spacing: 28
+
+            Repeater {
+                model: root.cards
+                delegate: GameCard {
+                    required property var modelData
+                    objectName: "Card_" + modelData.game.id
+                    width: cards.width
+                    game: modelData.game
+                    best_text: modelData.best_text
+                    onGame_chosen: (game_id) => root.open_levels(game_id)
+                }
+            }
+        }
+
+        Item {
+            id: stats_header
+            anchors.top: cards.bottom
+            anchors.topMargin: UiTokens.space_l
+            x: UiTokens.margin_screen
+            width: column.width - 2 * UiTokens.margin_screen
+            height: UiTokens.touch_min
+
+            ZkLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                variation: "HeadingLabel"
+                text: "Your stats"
+            }
+
+            ZkButton {
+                objectName: "DetailsButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: UiTokens.touch_min
+                flat: true
+                text: "Details"
+                onClicked: root.open_stats()
+            }
+        }
+
+        ZkPanel {
+            id: stats_panel
+            anchors.top: stats_header.bottom
+            x: UiTokens.margin_screen
+            width: column.width - 2 * UiTokens.margin_screen
+            variation: "CardPanel"
+
+            Row {
+                objectName: "StatsRow"
+                width: parent.width
+
+                Repeater {
+                    model: root.stats_tiles
+                    delegate: Item {
+                        id: stat_tile
+                        required property var modelData
+                        required property int index
+                        width: (stats_panel.availableWidth - 2) / 3
+                        height: tile_column.height
+
+                        Rectangle {
+                            objectName: "StatsDivider"
+                            visible: stat_tile.index > 0
+                            width: 1
+                            height: parent.height
+                            color: UiTokens.with_alpha(UiTokens.cyan, 0.2)
+                        }
+
+                        Column {
+                            id: tile_column
+                            width: parent.width
+                            spacing: 4
+
+                            DrawnIcon {
+                                width: parent.width
+                                height: 40
+                                kind: stat_tile.modelData.icon
+                                icon_size: stat_tile.modelData.icon_size
+                                color: stat_tile.modelData.color
+                            }
+
+                            ZkLabel {
+                                objectName: "StatValue" + stat_tile.index
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                variation: "HeadingLabel"
+                                font.pixelSize: 46
+                                color: stat_tile.modelData.color
+                                text: stat_tile.modelData.value
+                            }
+
+                            ZkLabel {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                variation: "MutedLabel"
+                                font.pixelSize: 22
+                                text: stat_tile.modelData.caption
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        ZkButton {
+            objectName: "LeaderboardsButton"
+            anchors.top: stats_panel.bottom
+            anchors.topMargin: UiTokens.space_l
+            x: UiTokens.margin_screen
+            width: column.width - 2 * UiTokens.margin_screen
+            height: UiTokens.button_height
+            variation: "PrimaryButton"
+            text: "Leaderboards"
+            leftPadding: 80
+            onClicked: root.open_leaderboards()
+
+            DrawnIcon {
+                objectName: "TrophyIcon"
+                x: 36
+                width: 40
+                height: parent.height
+                kind: "trophy"
+                icon_size: 34
+                color: UiTokens.text_on_accent
+            }
+        }
+    }
+
+    Item {
+        id: nav_slot
+        objectName: "NavSlot"
+        width: column.width
+        height: 120
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+
+        BottomNav {
+            anchors.fill: parent
+            active: "home"
+            onTab_chosen: (screen_id) => root.open_tab(screen_id)
+        }
+    }
+}

@@ -1,0 +1,243 @@
+#include "screens/home/home_screen.h"
+#include "ui/avatar.h"
+
+#include "../support/screen_fixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
+
+using zk::HomeScreen;
+
+namespace {
+
+// Parts laid out by a Repeater are not QObject children of their layout: walk the item tree.
+QQuickItem *find_item(QQuickItem *under, const QString &name)
+{
+    if (!under)
+        return nullptr;
+    for (QQuickItem *child : under->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = find_item(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *part(ScreenFixture &app, const QString &name)
+{
+    if (QQuickItem *found = app.part(name))
+        return found;
+    return find_item(app.root ? app.root->current() : nullptr, name);
+}
+
+QString text_of(ScreenFixture &app, const QString &name)
+{
+    QQuickItem *item = part(app, name);
+    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
+}
+
+void click(ScreenFixture &app, const QString &name)
+{
+    QQuickItem *item = part(app, name);
+    QVERIFY2(item && item->isVisible(), qPrintable(name));
+    app.click_at(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
+QByteArray save_with(const QByteArray &lines)
+{
+    return "[save]\nfirst_launch_unix=1800000000\n" + lines;
+}
+
+} // namespace
+
+class TestHomeScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opens_on_home()
+    {
+        ScreenFixture app;
+        QVERIFY(app.screen_as<HomeScreen>());
+        for (const char *name : {"Title", "ProfileButton", "AvatarHolder", "PlayerName", "PlayerTitle", "XpBar",
+                                 "XpLabel", "StarPill", "StarIcon", "StarCount", "SettingsButton", "TaglineIcon",
+                                 "Cards", "DetailsButton", "StatsRow", "LeaderboardsButton", "TrophyIcon", "NavSlot",
+                                 "StatValue0", "StatValue1", "StatValue2"})
+            QVERIFY2(part(app, QString::fromLatin1(name)), name);
+        QCOMPARE(text_of(app, "Title"), HomeScreen::title_markup());
+        QVERIFY(HomeScreen::title_markup().contains(QStringLiteral("<font color=\"#ffe600\">ZORP</font>")));
+        QVERIFY(HomeScreen::title_markup().contains(QStringLiteral("<font color=\"#ff2bd6\">KIX!</font>")));
+    }
+
+    void player_summary_data()
+    {
+        QTest::addColumn<QByteArray>("save");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<double>("bar");
+        QTest::addColumn<QString>("xp");
+        QTest::addColumn<int>("avatar");
+
+        QTest::newRow("fresh save") << QByteArray() << "Player" << "Level 1  •  Rookie" << 0.0 << "0 / 50 XP" << 0;
+        QTest::newRow("125 XP: level 2, half way to the start of level 3")
+            << save_with("xp=125\nnickname=\"Ace\"\navatar=8\n") << "Ace" << "Level 2  •  Rookie" << 50.0
+            << "125 / 200 XP" << 8;
+        QTest::newRow("a nickname of spaces only is no nickname")
+            << save_with("nickname=\"    \"\n") << "Player" << "Level 1  •  Rookie" << 0.0 << "0 / 50 XP" << 0;
+        QTest::newRow("level 3 begins at 200") << save_with("xp=200\n") << "Player" << "Level 3  •  Challenger" << 0.0
+                                               << "200 / 450 XP" << 0;
+    }
+
+    void player_summary()
+    {
+        QFETCH(QByteArray, save);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(double, bar);
+        QFETCH(QString, xp);
+        QFETCH(int, avatar);
+        ScreenFixture app(ScreenFixture::Options{.save_text = save});
+        QCOMPARE(text_of(app, "PlayerName"), name);
+        QCOMPARE(text_of(app, "PlayerTitle"), title);
+        QCOMPARE(part(app, "XpBar")->property("value").toDouble(), bar);
+        QCOMPARE(part(app, "XpBar")->property("to").toDouble(), 100.0);
+        QCOMPARE(text_of(app, "XpLabel"), xp);
+        auto *face = qobject_cast<zk::Avatar *>(part(app, "Avatar"));
+        QVERIFY(face);
+        QCOMPARE(face->index(), avatar);
+        QVERIFY(face->ring());
+        QCOMPARE(face->width(), 88.0);
+    }
+
+    void headline_numbers_data()
+    {
+        QTest::addColumn<QByteArray>("save");
+        QTest::addColumn<QString>("stars");
+        QTest::addColumn<QString>("cleared");
+        QTest::addColumn<QString>("rounds");
+
+        QTest::newRow("fresh save") << QByteArray() << "0" << "0" << "0";
+        // 3 + 2 + 1 on Fast Tap, 3 on Reaction Test; the 0-star levels are open but not cleared.
+        QTest::newRow("stars over two games")
+            << save_with("fast_tap_stars=\"32010\"\nfast_tap_unlocked=6\nreaction_test_stars=\"003\"\n"
+                         "reaction_test_unlocked=4\ngames_played=11\n")
+            << "9" << "4" << "11";
+        QTest::newRow("every level of every game")
+            << save_with("fast_tap_stars=\"33333333333333333333\"\nreaction_test_stars=\"11111111111111111111\"\n"
+                         "number_rush_stars=\"22222222222222222222\"\n")
+            << "120" << "60" << "0";
+    }
+
+    // The star pill and the first tile show the same number; a level counts once however many
+    // stars it holds.
+    void headline_numbers()
+    {
+        QFETCH(QByteArray, save);
+        QFETCH(QString, stars);
+        QFETCH(QString, cleared);
+        QFETCH(QString, rounds);
+        ScreenFixture app(ScreenFixture::Options{.save_text = save});
+        QCOMPARE(text_of(app, "StarCount"), stars);
+        QCOMPARE(text_of(app, "StatValue0"), stars);
+        QCOMPARE(text_of(app, "StatValue1"), cleared);
+        QCOMPARE(text_of(app, "StatValue2"), rounds);
+    }
+
+    void a_replayed_level_counts_once()
+    {
+        ScreenFixture app(ScreenFixture::Options{.start_root = false});
+        app.save->record_level_result(QStringLiteral("number_rush"), 1, 1);
+        app.save->record_level_result(QStringLiteral("number_rush"), 1, 3);
+        app.save->record_level_result(QStringLiteral("number_rush"), 2, 0);
+        app.start();
+        QCOMPARE(text_of(app, "StatValue1"), QStringLiteral("1"));
+        QCOMPARE(text_of(app, "StarCount"), QStringLiteral("3"));
+    }
+
+    void cards_in_catalogue_order()
+    {
+        ScreenFixture app(ScreenFixture::Options{.save_text = save_with("fast_tap_best=37\n")});
+        QQuickItem *cards = part(app, "Cards");
+        QVERIFY(cards);
+        QStringList ids;
+        for (QQuickItem *child : cards->childItems()) {
+            if (child->objectName().startsWith(QStringLiteral("Card_")))
+                ids << child->objectName().mid(5);
+        }
+        QCOMPARE(ids, QStringList({"fast_tap", "reaction_test", "number_rush"}));
+        const QString fast_best = find_item(part(app, "Card_fast_tap"), QStringLiteral("BestLabel"))->property("text").toString();
+        QVERIFY2(fast_best.startsWith(QStringLiteral("Best: ")), qPrintable(fast_best));
+        QCOMPARE(find_item(part(app, "Card_number_rush"), QStringLiteral("BestLabel"))->property("text").toString(),
+                 QStringLiteral("No best yet"));
+    }
+
+    // Each way out of home asks for its screen; the home tab does nothing but click.
+    void ways_out_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QVariantMap>("params");
+        const QVariantMap none;
+        QTest::newRow("settings button") << "SettingsButton" << "settings" << none;
+        QTest::newRow("profile button") << "ProfileButton" << "profile" << none;
+        QTest::newRow("details button") << "DetailsButton" << "stats" << none;
+        QTest::newRow("leaderboards button: default board") << "LeaderboardsButton" << "leaderboards"
+                                                            << QVariantMap{{"game_id", QString()}};
+        QTest::newRow("a card opens its level map") << "Card_reaction_test" << "levels"
+                                                    << QVariantMap{{"game_id", "reaction_test"}};
+        QTest::newRow("leaderboards tab: default board") << "Tab_leaderboards" << "leaderboards"
+                                                         << QVariantMap{{"game_id", QString()}};
+        QTest::newRow("stats tab") << "Tab_stats" << "stats" << none;
+        QTest::newRow("profile tab") << "Tab_profile" << "profile" << none;
+        QTest::newRow("home tab: stays") << "Tab_home" << "" << none;
+    }
+
+    void ways_out()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, screen);
+        QFETCH(QVariantMap, params);
+        ScreenFixture app;
+        QSignalSpy requested(app.app_state.get(), &zk::AppState::screen_requested);
+        app.sounds.take();
+        click(app, part);
+        QCOMPARE(app.sounds.take(), QStringList{QStringLiteral("click")});
+        if (screen.isEmpty()) {
+            QCOMPARE(requested.count(), 0);
+            return;
+        }
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(requested.first().at(0).toString(), screen);
+        QCOMPARE(requested.first().at(1).toMap(), params);
+    }
+
+    void back_quits()
+    {
+        ScreenFixture app;
+        QSignalSpy quit(app.root, &zk::MainScreen::quit_requested);
+        app.back();
+        QCOMPARE(quit.count(), 1);
+        QVERIFY(app.screen_as<HomeScreen>());
+    }
+
+    // The screen reads the store once, when it enters the tree; later changes wait for the next visit.
+    void reads_once_on_entering()
+    {
+        ScreenFixture app;
+        app.save->set_value(QStringLiteral("xp"), 125);
+        QCOMPARE(text_of(app, "XpLabel"), QStringLiteral("0 / 50 XP"));
+        app.app_state->go_home();
+        app.settle();
+        QCOMPARE(text_of(app, "XpLabel"), QStringLiteral("125 / 200 XP"));
+    }
+};
+
+QTEST_MAIN(TestHomeScreen)
+#include "test_home_screen.moc"
