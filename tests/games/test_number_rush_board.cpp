@@ -518,6 +518,68 @@ private slots:
         QVERIFY(near(shot.pixelColor(box_left + 3, mid), colour));
     }
 
+    // On screen the flash is two layers faded over the tile without its flash; at every
+    // strength they must give the picture the tile's painter draws for that strength, the
+    // border and the label included.
+    void flash_layers_give_the_painted_flash_data()
+    {
+        QTest::addColumn<double>("flash");
+        QTest::newRow("full flash") << 1.0;
+        QTest::newRow("half way") << 0.5;
+        QTest::newRow("nearly gone") << 0.15;
+    }
+
+    void flash_layers_give_the_painted_flash()
+    {
+        QFETCH(double, flash);
+        const QFont font = QGuiApplication::font();
+        zk::NumberTileLook look;
+        look.label = QStringLiteral("5");
+        look.color = zk::UiTokens::GREEN;
+        const QRectF box(10, 10, 240, 200);
+        auto image = [] {
+            QImage i(260, 230, QImage::Format_ARGB32_Premultiplied);
+            i.fill(zk::UiTokens::BG);
+            return i;
+        };
+        QImage layered = image();
+        {
+            QPainter painter(&layered);
+            zk::paint_number_tile(painter, box, look, font);
+            for (int i = 0; i < 2; ++i) {
+                QImage layer(layered.size(), QImage::Format_ARGB32_Premultiplied);
+                layer.fill(Qt::transparent);
+                QPainter on_layer(&layer);
+                if (i == 0)
+                    zk::paint_number_tile_flash_box(on_layer, box, look, font);
+                else
+                    zk::paint_number_tile_flash_border(on_layer, box);
+                on_layer.end();
+                painter.setOpacity(flash);
+                painter.drawImage(0, 0, layer);
+            }
+        }
+        QImage painted = image();
+        {
+            QPainter painter(&painted);
+            look.flash = flash;
+            zk::paint_number_tile(painter, box, look, font);
+        }
+        // The box's own outline is left out: two faded layers cover its antialiased edge a
+        // little more than one painted box does.
+        const QRect inside = box.toRect().adjusted(2, 2, -2, -2);
+        int off = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const bool corner = (x < inside.left() + 24 || x > inside.right() - 24)
+                    && (y < inside.top() + 24 || y > inside.bottom() - 24);
+                if (!corner)
+                    off += !near(layered.pixelColor(x, y), painted.pixelColor(x, y), 4);
+            }
+        }
+        QCOMPARE(off, 0);
+    }
+
     // The mirrored tile is the plain one with its label flipped: the box, symmetric, is not.
     void mirror_flips_the_label_only()
     {

@@ -1,5 +1,6 @@
 #include "games/number_rush/number_tile.h"
 
+#include "games/number_rush/tile_layer.h"
 #include "ui/ui_tokens.h"
 
 #include <QEasingCurve>
@@ -20,6 +21,16 @@ NumberTile::NumberTile(QQuickItem *parent)
     setTransformOrigin(QQuickItem::Center);
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptTouchEvents(false);
+    _flash_box = new TileLayer(this, [this](QPainter &painter) {
+        paint_number_tile_flash_box(painter, box(), base_look(), _font);
+    });
+    _flash_border = new TileLayer(this, [this](QPainter &painter) { paint_number_tile_flash_border(painter, box()); });
+}
+
+void NumberTile::repaint_all()
+{
+    update();
+    _flash_box->update();
 }
 
 void NumberTile::set_number(int number)
@@ -35,7 +46,7 @@ void NumberTile::set_label(const QString &label)
     if (_label == label)
         return;
     _label = label;
-    update();
+    repaint_all();
     emit label_changed();
 }
 
@@ -44,7 +55,7 @@ void NumberTile::set_color(const QColor &color)
     if (_color == color)
         return;
     _color = color;
-    update();
+    repaint_all();
     emit color_changed();
 }
 
@@ -53,7 +64,7 @@ void NumberTile::set_mirror(bool mirror)
     if (_mirror == mirror)
         return;
     _mirror = mirror;
-    update();
+    repaint_all();
     emit mirror_changed();
 }
 
@@ -78,7 +89,8 @@ void NumberTile::set_flash(double flash)
     if (_wrong_flash == flash)
         return;
     _wrong_flash = flash;
-    update();
+    _flash_box->show_at(flash);
+    _flash_border->show_at(flash);
 }
 
 void NumberTile::mark_done()
@@ -140,6 +152,13 @@ bool NumberTile::advance(double delta)
     return is_animating();
 }
 
+NumberTileLook NumberTile::base_look() const
+{
+    NumberTileLook look = this->look();
+    look.flash = 0.0;
+    return look;
+}
+
 NumberTileLook NumberTile::look() const
 {
     NumberTileLook look;
@@ -159,7 +178,7 @@ QRectF NumberTile::box() const
 
 void NumberTile::paint(QPainter *painter)
 {
-    paint_number_tile(*painter, box(), look(), _font);
+    paint_number_tile(*painter, box(), base_look(), _font);
 }
 
 QSize NumberTile::wanted_texture_size() const
@@ -187,6 +206,11 @@ void NumberTile::geometryChange(const QRectF &new_geometry, const QRectF &old_ge
 {
     ScaledPaintedItem::geometryChange(new_geometry, old_geometry);
     if (new_geometry.size() != old_geometry.size()) {
+        for (QQuickItem *layer : {static_cast<QQuickItem *>(_flash_box), static_cast<QQuickItem *>(_flash_border)}) {
+            layer->setSize(new_geometry.size());
+            layer->polish();
+            layer->update();
+        }
         polish();
         update();
     }

@@ -12,8 +12,9 @@ namespace zk {
 
 // One numbered tile of the Number Rush grid. It takes no input of its own (the board finds the
 // tile under a press by its cell); it pops when tapped right and flashes and shakes when tapped
-// wrong. The pop and the shake only scale and turn the item, so they cost no painting; the
-// flash paints again at every step. The animations advance with the board's frames.
+// wrong. The pop and the shake only scale and turn the item, and the flash fades two layers
+// painted once over it, so no step of an animation paints anything. The animations advance
+// with the board's frames.
 class NumberTile : public ScaledPaintedItem
 {
     Q_OBJECT
@@ -61,7 +62,10 @@ public:
     bool is_flashing() const { return _flash_time >= 0.0; }
     bool is_shaking() const { return _shake_time >= 0.0; }
 
+    // What the tile shows now, the flash included, as paint_number_tile draws it.
     NumberTileLook look() const;
+    // What the tile item itself paints: its look without the flash, which its layers add.
+    NumberTileLook base_look() const;
     // The box inside the tile, in the tile's own coordinates.
     QRectF box() const;
     void paint(QPainter *painter) override;
@@ -82,6 +86,7 @@ protected:
 
 private:
     void stop_tween();
+    void repaint_all();
     void set_flash(double flash);
 
     int _number = 0;
@@ -98,6 +103,8 @@ private:
     double _shake_time = -1.0;
     double _shake_from = 0.0;
     QFont _font;
+    class TileLayer *_flash_box = nullptr;
+    class TileLayer *_flash_border = nullptr;
 };
 
 } // namespace zk

@@ -58,6 +58,30 @@ void paint_label(QPainter &painter, const QRectF &box, const NumberTileLook &loo
     painter.restore();
 }
 
+void paint_box(QPainter &painter, const QRectF &box, const NumberTileLook &look, bool shadow)
+{
+    BoxStyle style;
+    style.set_radius_all(BOX_RADIUS);
+    if (look.dimmed) {
+        style.fill = UiTokens::with_alpha(UiTokens::SURFACE, DIMMED_ALPHA);
+    } else {
+        style.fill = number_tile_fill(look.color, look.flash);
+        if (shadow) {
+            style.shadow_color = UiTokens::with_alpha(Qt::black, SHADOW_ALPHA);
+            style.shadow_size = SHADOW_SIZE;
+            style.shadow_offset = QPointF(0, SHADOW_DROP);
+        }
+    }
+    paint_styled_box(painter, box, style);
+}
+
+void begin(QPainter &painter)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
 } // namespace
 
 QColor number_tile_fill(const QColor &color, double flash)
@@ -73,24 +97,33 @@ void paint_number_tile(QPainter &painter, const QRectF &box, const NumberTileLoo
 {
     if (box.width() <= 0 || box.height() <= 0)
         return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-
-    BoxStyle style;
-    style.set_radius_all(BOX_RADIUS);
-    if (look.dimmed) {
-        style.fill = UiTokens::with_alpha(UiTokens::SURFACE, DIMMED_ALPHA);
-    } else {
-        style.fill = number_tile_fill(look.color, look.flash);
-        style.shadow_color = UiTokens::with_alpha(Qt::black, SHADOW_ALPHA);
-        style.shadow_size = SHADOW_SIZE;
-        style.shadow_offset = QPointF(0, SHADOW_DROP);
-    }
-    paint_styled_box(painter, box, style);
+    begin(painter);
+    paint_box(painter, box, look, true);
     if (look.flash > 0.0)
         paint_border(painter, box, look.flash);
     paint_label(painter, box, look, font);
+    painter.restore();
+}
+
+void paint_number_tile_flash_box(QPainter &painter, const QRectF &box, const NumberTileLook &look, const QFont &font)
+{
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    NumberTileLook full = look;
+    full.flash = 1.0;
+    full.dimmed = false;
+    begin(painter);
+    paint_box(painter, box, full, false);
+    paint_label(painter, box, full, font);
+    painter.restore();
+}
+
+void paint_number_tile_flash_border(QPainter &painter, const QRectF &box)
+{
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    begin(painter);
+    paint_border(painter, box, 1.0);
     painter.restore();
 }
 

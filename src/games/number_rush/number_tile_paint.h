@@ -35,4 +35,11 @@ void paint_number_tile(QPainter &painter, const QRectF &box, const NumberTileLoo
 // The box's fill: the tile colour moved toward the wrong colour by the flash strength.
 QColor number_tile_fill(const QColor &color, double flash);
 
+// The flash as two layers at full strength: laid over the tile without its flash at the flash's
+// strength as opacity, first the wrong-coloured box with its label, then the border, they give
+// the picture paint_number_tile draws for that strength, the border too. A tile paints them once
+// and fades them on screen, instead of painting itself again at every step of the flash.
+void paint_number_tile_flash_box(QPainter &painter, const QRectF &box, const NumberTileLook &look, const QFont &font);
+void paint_number_tile_flash_border(QPainter &painter, const QRectF &box);
+
 } // namespace zk
