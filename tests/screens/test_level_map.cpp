@@ -31,10 +31,18 @@ const QString FAST_TAP = QStringLiteral("fast_tap");
 struct Map
 {
     explicit Map(const QByteArray &lines, QSize size = {1080, 1920})
-        : app(ScreenFixture::Options{.size = size, .save_text = "[save]\n" + lines})
+        : app(options(lines, size))
     {
         app.app_state->open_levels(FAST_TAP);
         app.settle();
+    }
+
+    static ScreenFixture::Options options(const QByteArray &lines, QSize size)
+    {
+        ScreenFixture::Options options;
+        options.size = size;
+        options.save_text = "[save]\n" + lines;
+        return options;
     }
 
     QQuickItem *button(int level) const { return find_item(app.screen(), QStringLiteral("Level%1").arg(level)); }
