@@ -37,6 +37,7 @@ namespace {
 
 const QSize SCREEN(1080, 1920);
 std::map<std::string, double> g_ms;
+QStringList g_costliest;
 
 // The whole app in a 1080 x 1920 window; `home` replaces the home screen's layout when given.
 struct App
@@ -108,6 +109,36 @@ void BM_PaintHomeWidgets(benchmark::State &state)
     }
     state.counters["items"] = double(items.size());
     record(state, "paint_home_widgets", total_ns);
+
+    // Where the time goes: the costliest items, each painted once more on its own.
+    std::multimap<double, QString, std::greater<>> costs;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QImage &image = images[std::size_t(i)];
+        const auto begin = Clock::now();
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            const QSizeF size = items[i]->size();
+            if (size.width() > 0 && size.height() > 0)
+                painter.scale(image.width() / size.width(), image.height() / size.height());
+            items[i]->paint(&painter);
+        }
+        const double ms = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count()) / 5e6;
+        QQuickItem *named = items[i];
+        while (named && named->objectName().isEmpty())
+            named = named->parentItem();
+        costs.emplace(ms, QStringLiteral("%1 in %2 (%3x%4 px)")
+                              .arg(QString::fromLatin1(items[i]->metaObject()->className()),
+                                   named ? named->objectName() : QStringLiteral("?"))
+                              .arg(image.width())
+                              .arg(image.height()));
+    }
+    g_costliest.clear();
+    for (const auto &[ms, what] : costs) {
+        if (g_costliest.size() >= 6)
+            break;
+        g_costliest << QStringLiteral("  %1 ms  %2").arg(ms, 6, 'f', 2).arg(what);
+    }
 }
 
 // Floor: one themed panel box the size of the screen.
@@ -187,6 +218,7 @@ int main(int argc, char **argv)
     };
     std::printf("\nhome widgets painted once: %.2f ms = %.1f x one screen-sized panel box (%.2f ms)\n",
                 g_ms["paint_home_widgets"], ratio("paint_home_widgets", "paint_one_screen_box"), g_ms["paint_one_screen_box"]);
+    std::printf("costliest drawn items:\n%s\n", qPrintable(g_costliest.join(QLatin1Char('\n'))));
     std::printf("home first frame: %.2f ms = %.1f x a backdrop-only screen (%.2f ms); one frame is 16.7 ms\n",
                 g_ms["home_first_frame"], ratio("home_first_frame", "backdrop_only_first_frame"),
                 g_ms["backdrop_only_first_frame"]);

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zk {
 
@@ -64,10 +65,17 @@ void paint_backdrop(QPainter &painter, const QRectF &rect)
     }
 
     // Lines 1 wide; the ones on the far edges (x = w, y = h) sit on the last column and row so
-    // they are seen at all.
+    // they are seen at all. The vertical lines are one row image stretched down the height: as
+    // one-pixel rectangles they cost the raster engine a span per line and row, several times
+    // the rest of the backdrop.
+    const int columns = int(std::ceil(w));
+    QImage row(columns, 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
     const QColor vertical = UiTokens::with_alpha(UiTokens::CYAN, 0.045);
     for (int x = 0; x <= w; x += Backdrop::GRID_STEP)
-        painter.fillRect(QRectF(rect.left() + std::min<double>(x, w - 1), rect.top(), 1, h), vertical);
+        row.setPixelColor(std::min(x, columns - 1), 0, vertical);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(rect.left(), rect.top(), columns, h), row);
     for (int y = 0; y <= h; y += Backdrop::GRID_STEP) {
         const QColor line = UiTokens::with_alpha(UiTokens::PINK, 0.02 + 0.07 * y / h);
         painter.fillRect(QRectF(rect.left(), rect.top() + std::min<double>(y, h - 1), w, 1), line);
