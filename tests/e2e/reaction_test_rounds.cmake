@@ -14,3 +14,9 @@ if(ZK_XVFB_RUN)
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;ZK_EXPECT_GRAPHICS=opengl;QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml;ALSOFT_DRIVERS=null"
     TIMEOUT 300)
 endif()
+
+# A classic round and a level of three reactions, played by touch to the results request.
+zk_add_test(NAME reaction_test_rounds
+  SOURCES test_reaction_test_rounds.cpp ../support/step_driver.h
+  LIBS zk_app zk_servicesplugin zk_uiplugin zk_gamesplugin zk_screensplugin
+  ENV ALSOFT_DRIVERS=null)
