@@ -130,6 +130,10 @@ int main(int argc, char *argv[])
     shot("too_soon");
     now += 600'000;
     tap();
+    frame();
+    play->pause();
+    shot("paused");
+    play->resume();
     if (round.fake_flash() && frames_until([&] { return round.is_fake_flash_showing(now); }))
         shot("fake_flash");
     if (frames_until([&] { return round.state() == State::GREEN && !round.is_go_pending(); }))
@@ -138,13 +142,6 @@ int main(int argc, char *argv[])
         frame();
     tap();
     shot(round.state() == State::BETWEEN ? "between" : "finished");
-    if (round.state() == State::BETWEEN) {
-        now += 600'000;
-        tap();
-        frame();
-        play->pause();
-        shot("paused");
-    }
     delete root;
     return 0;
 }
