@@ -66,6 +66,7 @@ void BM_ReactionTimingError(benchmark::State &state)
         state.counters["mean_error_us"] = sum_abs / presses;
         state.counters["worst_error_us"] = double(worst);
         state.counters["stamp_rounding_us"] = sum_floor / presses;
+        state.counters["unpresented_goes"] = rig.unpresented_goes;
         std::printf("\n%s: %d presses (%d recorded), mean error %.1f us, worst %lld us; "
                     "the stamps' own rounding %.1f us on average (x %.2f), the 1 ms resolution x %.2f\n",
                     qPrintable(rig.graphics_api()), presses, recorded, sum_abs / presses, qlonglong(worst),

@@ -61,12 +61,18 @@ private slots:
         QCOMPARE(reading->recorded, recorded);
         QCOMPARE(reading->false_start, !recorded);
         _largest = std::max(_largest, std::llabs(reading->error_usec()));
+        _unpresented += rig.unpresented_goes;
     }
 
-    void cleanupTestCase() { qInfo("largest error: %lld us (%s)", qlonglong(_largest), qgetenv("QT_QPA_PLATFORM").constData()); }
+    void cleanupTestCase()
+    {
+        qInfo("largest error: %lld us (%s); go signals no frame showed in time: %d", qlonglong(_largest),
+              qgetenv("QT_QPA_PLATFORM").constData(), _unpresented);
+    }
 
 private:
     qint64 _largest = 0;
+    int _unpresented = 0;
 };
 
 QTEST_MAIN(TestReactionTiming)

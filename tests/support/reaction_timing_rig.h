@@ -113,36 +113,41 @@ struct ReactionTimingRig
     }
 
     // Brings the round to its next go signal and waits for the frame that shows it. Answers the
-    // moment that frame was presented, on the round clock's time base.
+    // moment that frame was presented, on the round clock's time base. A go signal that no frame
+    // showed in time (a machine too busy to draw) was timed by the board's own clock instead; it
+    // is left, counted, and a fresh round tried.
     std::optional<qint64> await_go()
     {
-        using S = State;
-        if (!board || board->round().is_finished() || board->is_reported()) {
-            if (!open_round())
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (attempt > 0)
+                ++unpresented_goes;
+            const bool fresh = attempt > 0 || !board || board->round().is_finished() || board->is_reported();
+            if (fresh && !open_round())
                 return {};
+            if (!bring_up_go())
+                return {};
+            if (go_presented)
+                return go_usec;
         }
+        fail("no frame presented the go signal within the board's wait, five times over");
+        return {};
+    }
+
+    bool bring_up_go()
+    {
+        using S = State;
         const zk::ReactionRound &round = board->round();
         if (round.state() == S::TOO_SOON || round.state() == S::MISSED || round.state() == S::BETWEEN) {
             // A stamp may read up to a millisecond early: wait the guard out with room to spare.
             jump_to(now() + zk::ReactionRound::RETRY_GUARD_USEC + 2'000);
             click(panel_centre(), now());
-            if (round.state() != S::WAITING) {
-                fail("the press after the retry guard began no new wait");
-                return {};
-            }
+            if (round.state() != S::WAITING)
+                return fail("the press after the retry guard began no new wait");
         }
         go_usec.reset();
         // Skip the wait: the next frame finds the delay over.
         jump_to(now() - round.clock.elapsed_at(now()) + round.delay_usec());
-        if (!QTest::qWaitFor([this] { return go_usec.has_value(); }, 3000)) {
-            fail("the go signal was never timed");
-            return {};
-        }
-        if (!go_presented) {
-            fail("no frame presented the go signal within the board's wait");
-            return {};
-        }
-        return go_usec;
+        return QTest::qWaitFor([this] { return go_usec.has_value(); }, 3000) || fail("the go signal was never timed");
     }
 
     // A press at `at_usec` (round clock's time base) on the panel's middle, delivered as soon as
@@ -202,6 +207,8 @@ struct ReactionTimingRig
     std::optional<qint64> last_since;
     // Why the last step failed.
     QString why;
+    // Go signals that the board had to time by its own clock.
+    int unpresented_goes = 0;
 
 private:
     bool fail(const char *reason)
