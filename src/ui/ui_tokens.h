@@ -43,7 +43,9 @@
     X(BUTTON_HEIGHT, button_height, 110)                 \
     X(BUTTON_HEIGHT_PRIMARY, button_height_primary, 120) \
     X(BUTTON_WIDTH_BAR, button_width_bar, 200)           \
-    X(PANEL_WIDTH_DIALOG, panel_width_dialog, 720)
+    X(PANEL_WIDTH_DIALOG, panel_width_dialog, 720)       \
+    /* Browsing screens keep their content in a column no wider than the base layout. */ \
+    X(CONTENT_WIDTH_MAX, content_width_max, 1080)
 
 // Opacities of the shades laid over a screen (percent).
 #define ZK_UI_SHADE_TOKENS(X)                  \
