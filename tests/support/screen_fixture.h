@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <cmath>
 #include <memory>
@@ -186,6 +187,7 @@ struct ScreenFixture
     // missing or not visible; a disabled control simply takes nothing.
     bool click(const QString &name)
     {
+        polish();
         QQuickItem *item = part(name);
         if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
             return false;
@@ -233,8 +235,21 @@ struct ScreenFixture
         QCoreApplication::processEvents();
     }
 
-    // Lets the latest fade-in end, so the screen is fully shown and every part is laid out.
-    void settle() { step_frames(12); }
+    // Lets the latest fade-in end and the positioners place their items, so the screen is fully
+    // shown and every part is where a player would see it.
+    void settle()
+    {
+        step_frames(12);
+        polish();
+    }
+
+    // Positioners and layouts place their items when the window polishes; a test that reads or
+    // clicks a place waits for that first.
+    void polish()
+    {
+        if (QQuickTest::qIsPolishScheduled(&window) && !QQuickTest::qWaitForPolish(&window))
+            qWarning("the window did not polish");
+    }
 
     QString save_path() const { return dir.filePath(QStringLiteral("save.cfg")); }
     QByteArray read_save() const
