@@ -164,11 +164,14 @@ void BM_PaintOneScreenBox(benchmark::State &state)
 void first_frame(benchmark::State &state, App &app, const char *name)
 {
     double total_ns = 0;
+    double build_ns = 0;
     for (auto _ : state) {
         const auto begin = Clock::now();
         app.services->app_state().go_home();
+        const auto built = Clock::now();
         const QImage frame = app.window.grabWindow();
         total_ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
+        build_ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(built - begin).count());
         benchmark::DoNotOptimize(frame.constBits());
         state.PauseTiming();
         // The screen replaced by the request goes here, outside the measured time.
@@ -176,6 +179,8 @@ void first_frame(benchmark::State &state, App &app, const char *name)
         state.ResumeTiming();
     }
     record(state, name, total_ns);
+    // Building the screen from its layout and reading the store; the rest is layout, painting and rendering.
+    state.counters["build_ms"] = build_ns / 1e6 / double(state.iterations());
 }
 
 void BM_HomeFirstFrame(benchmark::State &state)
