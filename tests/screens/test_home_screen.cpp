@@ -1,5 +1,6 @@
 #include "screens/home/home_screen.h"
 #include "ui/avatar.h"
+#include "ui/backdrop.h"
 
 #include "../support/screen_fixture.h"
 
@@ -216,6 +217,30 @@ private slots:
         QCOMPARE(requested.count(), 1);
         QCOMPARE(requested.first().at(0).toString(), screen);
         QCOMPARE(requested.first().at(1).toMap(), params);
+    }
+
+    // The root lays one backdrop behind whatever screen it hosts, filling the whole view.
+    void backdrop_behind_every_screen_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("portrait") << QSize(540, 960);
+        QTest::newRow("landscape") << QSize(1600, 900);
+    }
+
+    void backdrop_behind_every_screen()
+    {
+        QFETCH(QSize, window);
+        ScreenFixture app(ScreenFixture::Options{.size = window});
+        auto *backdrop = qobject_cast<zk::Backdrop *>(app.root->findChild<QQuickItem *>(QStringLiteral("Backdrop")));
+        QVERIFY(backdrop);
+        QCOMPARE(backdrop->parentItem(), app.root);
+        QCOMPARE(backdrop->size(), app.root->size());
+        const QList<QQuickItem *> layers = app.root->childItems();
+        QVERIFY(layers.indexOf(backdrop) < layers.indexOf(app.part(QStringLiteral("SafeArea"))));
+        app.app_state->open_settings();
+        app.settle();
+        QVERIFY(app.screen() && !qobject_cast<HomeScreen *>(app.screen()));
+        QVERIFY(backdrop->isVisible());
     }
 
     void back_quits()
