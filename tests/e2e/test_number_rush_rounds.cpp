@@ -165,6 +165,43 @@ private slots:
         QCOMPARE(app.saved("number_rush_rounds").toInt(), 1);
         QCOMPARE(app.saved("games_played").toInt(), 1);
     }
+
+    // A reshuffling level played with the mouse (the desktop's finger): every tile is found in
+    // its new place after each tap, and the round earns all three stars.
+    void a_reshuffling_level_by_mouse_earns_its_stars()
+    {
+        App app;
+        app.services->save_manager().set_value("number_rush_stars", "11111100000000000000");
+        QVERIFY(app.open("number_rush", 7));
+        QVERIFY(app.board);
+        QCOMPARE(app.board->round().tile_count(), 16);
+        app.frames(3.0);
+        QCOMPARE(app.screen->state(), PlayScreen::RUNNING);
+
+        for (int n = 1; n <= 16; ++n) {
+            const QList<int> before = app.board->round().layout();
+            const QPoint at = app.tile_point(n);
+            QTest::mousePress(&app.window, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(&app.window, Qt::LeftButton, {}, at);
+            QCOMPARE(app.board->round().mistakes(), 0);
+            if (n < 16) {
+                QVERIFY(app.board->round().layout() != before);
+                app.frames(0.25);
+            }
+        }
+        QCOMPARE(app.screen->state(), PlayScreen::ENDING);
+        const QVariantMap result = app.screen->result();
+        // 15 gaps of 0.25 s: 75 points off, three stars from 740 on.
+        QCOMPARE(result.value("score").toInt(), 925);
+        QCOMPARE(result.value("stars").toInt(), 3);
+        QCOMPARE(result.value("next_unlocked").toBool(), true);
+        if (!MainScreen::SCREENS.contains(zk::AppState::RESULTS))
+            QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: results");
+        app.frames(1.0);
+        QCOMPARE(app.saved("number_rush_stars").toString().at(6), QChar('3'));
+        QCOMPARE(app.saved("number_rush_best_score").toInt(), 0); // a level round sets no classic best
+        QVERIFY(app.services->save_manager().is_level_unlocked("number_rush", 8));
+    }
 };
 
 QTEST_MAIN(TestNumberRushRounds)
