@@ -1,0 +1,7 @@
+# The stats screen and the badge tile it lays out.
+target_sources(zk_screens PRIVATE
+  stats/paint_medal.h stats/paint_medal.cpp
+  stats/badge_medal.h stats/badge_medal.cpp
+  stats/badge_tile.h stats/badge_tile.cpp
+)
+qt_target_qml_sources(zk_screens QML_FILES stats/Badge.qml)

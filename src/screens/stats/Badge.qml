@@ -1,0 +1,58 @@
+import QtQuick
+import ZorpKix.Screens
+import ZorpKix.Ui
+
+// One badge's card: the medal, the name and how to earn it. Badge names are shown as plain text.
+BadgeTile {
+    id: root
+
+    implicitWidth: panel.implicitWidth
+    implicitHeight: panel.implicitHeight
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.accessible_name
+
+    ZkPanel {
+        id: panel
+        objectName: "TilePanel"
+        anchors.fill: parent
+        variation: "CardPanel"
+        box: root.box_for(Theme.panel("CardPanel"))
+
+        Column {
+            width: parent.width
+            spacing: 6
+
+            BadgeMedal {
+                objectName: "Medal"
+                width: parent.width
+                height: 76
+                colour: root.colour
+                earned: root.earned
+            }
+
+            ZkLabel {
+                objectName: "BadgeName"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                font.pixelSize: 24
+                color: root.name_colour
+                text: root.name
+            }
+
+            ZkLabel {
+                objectName: "BadgeHow"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                font.pixelSize: 18
+                color: UiTokens.text_muted
+                opacity: root.how_opacity
+                text: root.how
+            }
+        }
+    }
+}
