@@ -3,6 +3,7 @@
 #include "screens/stats/paint_medal.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/accessible_name.h"
 #include "../support/quick_fixture.h"
 
 #include <QImage>
@@ -42,16 +43,6 @@ QImage medal(bool earned, const QColor &colour)
     QPainter painter(&image);
     zk::paint_medal(painter, QPointF(60, 60), colour, earned);
     return image;
-}
-
-// What a screen reader hears: the name the layout gives the item's Accessible attached object.
-QString accessible_name(const QObject &item)
-{
-    for (const QObject *child : item.children()) {
-        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
-            return child->property("name").toString();
-    }
-    return {};
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace zk {
 
 BadgeMedal::BadgeMedal(QQuickItem *parent)
-    : ScaledPaintedItem(parent)
+    : DrawnItem(parent)
 {
     setImplicitHeight(2 * MEDAL_HALF_HEIGHT);
 }

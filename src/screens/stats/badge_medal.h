@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/scaled_painted_item.h"
+#include "ui/drawn_item.h"
 
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
 
 namespace zk {
 
-// The drawing area of a badge tile: the medal centred in the item.
-class BadgeMedal : public ScaledPaintedItem
+// The drawing area of a badge tile: the medal centred in the item, ignoring touches.
+class BadgeMedal : public zk::DrawnItem
 {
     Q_OBJECT
     QML_ELEMENT

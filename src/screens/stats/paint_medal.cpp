@@ -1,13 +1,11 @@
 #include "screens/stats/paint_medal.h"
 
+#include "ui/star.h"
 #include "ui/ui_tokens.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-
-#include <cmath>
-#include <numbers>
 
 namespace zk {
 
@@ -29,18 +27,6 @@ void fill_polygon(QPainter &painter, const QPolygonF &polygon, const QColor &col
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawPolygon(polygon);
-}
-
-// Ten points, the first tip straight up, inner points at 0.45 of the radius.
-QPolygonF star(QPointF centre, double radius)
-{
-    QPolygonF points;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        const double r = i % 2 == 0 ? radius : radius * 0.45;
-        points << centre + QPointF(r * std::cos(angle), r * std::sin(angle));
-    }
-    return points;
 }
 
 void paint_padlock(QPainter &painter, QPointF centre)
@@ -83,7 +69,7 @@ void paint_medal(QPainter &painter, QPointF centre, const QColor &colour, bool e
     painter.drawEllipse(disc, RING_RADIUS, RING_RADIUS);
 
     if (earned)
-        fill_polygon(painter, star(disc, STAR_RADIUS), UiTokens::TEXT_ON_ACCENT);
+        paint_star(painter, disc, STAR_RADIUS, UiTokens::TEXT_ON_ACCENT);
     else
         paint_padlock(painter, centre);
 

@@ -1,0 +1,168 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import ZorpKix.Screens
+import ZorpKix.Ui
+
+// The profile screen: the large avatar and its picker, the nickname with its save button, the
+// player level and experience, and the bottom navigation. Stored text is shown as plain text.
+ProfileScreen {
+    id: root
+
+    nickname_field: nickname
+
+    Backdrop {
+        anchors.fill: parent
+    }
+
+    Column {
+        id: content
+        anchors.top: parent.top
+        anchors.topMargin: 48
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 2 * 64, 1000)
+        spacing: 28
+
+        ZkLabel {
+            objectName: "Heading"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            variation: "ScreenTitleLabel"
+            text: "Profile"
+        }
+
+        Item {
+            objectName: "AvatarHolder"
+            width: parent.width
+            height: 190
+
+            Avatar {
+                objectName: "LargeAvatar"
+                anchors.centerIn: parent
+                width: 170
+                height: 170
+                index: root.avatar
+                ring: true
+            }
+        }
+
+        ZkButton {
+            objectName: "ChangeAvatarButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 440
+            height: 110
+            text: root.picker_open ? "Done" : "Change Avatar"
+            onClicked: root.toggle_picker()
+        }
+
+        ZkPanel {
+            width: parent.width
+            visible: root.picker_open
+            variation: "CardPanel"
+
+            Grid {
+                id: picker
+                objectName: "AvatarGrid"
+                width: parent.width
+                columns: 6
+                visible: root.picker_open
+
+                Repeater {
+                    model: root.avatar_names
+
+                    ZkButton {
+                        id: choice
+
+                        required property string modelData
+                        required property int index
+
+                        objectName: "AvatarButton" + choice.index
+                        width: picker.width / picker.columns
+                        height: 124
+                        flat: true
+                        Accessible.name: choice.modelData
+                        onClicked: root.pick_avatar(choice.index)
+
+                        Avatar {
+                            anchors.centerIn: parent
+                            width: 100
+                            height: 100
+                            index: choice.index
+                            ring: choice.index === root.avatar
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            width: parent.width
+            spacing: 20
+
+            ZkTextField {
+                id: nickname
+                objectName: "Nickname"
+                width: parent.width - save.width - parent.spacing
+                height: 110
+                placeholderText: root.placeholder
+                text: root.nickname
+                validator: NicknameValidator {}
+                inputMethodHints: Qt.ImhNoPredictiveText
+                onAccepted: root.save_nickname()
+            }
+
+            ZkButton {
+                id: save
+                objectName: "SaveNameButton"
+                width: 240
+                height: 110
+                variation: "PrimaryButton"
+                text: root.save_caption
+                onClicked: root.save_nickname()
+            }
+        }
+
+        ZkPanel {
+            width: parent.width
+            variation: "CardPanel"
+
+            Column {
+                width: parent.width
+                spacing: 16
+
+                ZkLabel {
+                    objectName: "LevelLabel"
+                    width: parent.width
+                    variation: "HeadingLabel"
+                    textFormat: Text.PlainText
+                    text: root.level_text
+                }
+
+                ZkProgressBar {
+                    objectName: "XpBar"
+                    width: parent.width
+                    height: 30
+                    from: 0
+                    to: 100
+                    value: root.xp_percent
+                    show_percentage: false
+                }
+
+                ZkLabel {
+                    objectName: "XpLabel"
+                    width: parent.width
+                    variation: "MutedLabel"
+                    textFormat: Text.PlainText
+                    text: root.xp_text
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "NavSlot"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 124
+    }
+}

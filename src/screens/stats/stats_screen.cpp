@@ -1,0 +1,91 @@
+#include "screens/stats/stats_screen.h"
+
+#include "core/game_registry.h"
+#include "core/levels.h"
+#include "core/profile.h"
+#include "core/record.h"
+#include "services/save_manager.h"
+#include "ui/ui_tokens.h"
+
+namespace zk {
+
+namespace {
+
+QVariantMap tile(const char *icon, int icon_size, qint64 number, const char *caption, const QColor &colour)
+{
+    return {{"icon", icon}, {"icon_size", icon_size}, {"number", number}, {"caption", caption}, {"colour", colour}};
+}
+
+QVariantMap row(const QString &key, const QString &value)
+{
+    return {{"key", key}, {"value", value}};
+}
+
+} // namespace
+
+StatsScreen::StatsScreen(QQuickItem *parent)
+    : Screen(parent)
+{
+}
+
+void StatsScreen::entered_tree()
+{
+    Screen::entered_tree();
+    if (const SaveManager *store = services().save_manager)
+        read(*store);
+}
+
+int StatsScreen::levels_cleared(const SaveManager &store)
+{
+    int cleared = 0;
+    for (const QString &game : GameRegistry::ids()) {
+        for (int level = 1; level <= Levels::COUNT; ++level) {
+            if (store.level_stars(game, level) > 0)
+                ++cleared;
+        }
+    }
+    return cleared;
+}
+
+void StatsScreen::read(const SaveManager &store)
+{
+    const QVariantMap stats = store.profile_stats();
+    _tiles = {
+        tile("star", 38, record::get_int(stats, QStringLiteral("total_stars")), "Total Stars", UiTokens::YELLOW),
+        tile("medal", 36, levels_cleared(store), "Levels Cleared", UiTokens::CYAN),
+        tile("trophy", 36, record::get_int(stats, QStringLiteral("rounds")), "Rounds Played", UiTokens::YELLOW),
+    };
+
+    const QString favourite = store.favourite_game();
+    const int level = store.player_level();
+    _rows = {
+        row(QStringLiteral("Favourite game"),
+            favourite.isEmpty() ? NONE : record::get_text(GameRegistry::get_game(favourite), QStringLiteral("title"))),
+        row(QStringLiteral("Player level"), QStringLiteral("%1 \u00B7 %2").arg(level).arg(Profile::title_for_level(level))),
+        row(QStringLiteral("Challenges shared"), QString::number(record::get_int(stats, QStringLiteral("shares")))),
+    };
+    for (const QVariant &entry : GameRegistry::all()) {
+        const QVariantMap game = entry.toMap();
+        const QString id = record::get_text(game, QStringLiteral("id"));
+        const QString title = record::get_text(game, QStringLiteral("title"));
+        const QString best = store.best_text(id);
+        _rows << row(QStringLiteral("%1 best").arg(title), best.isEmpty() ? NONE : best);
+        _rows << row(QStringLiteral("%1 stars").arg(title),
+                     QStringLiteral("%1 / %2").arg(store.total_stars(id)).arg(Levels::COUNT * 3));
+    }
+
+    const QStringList owned = store.badges();
+    _badge_tiles.clear();
+    // Counted by the tiles shown, so an id written twice into the file by hand counts once.
+    int earned_count = 0;
+    for (int i = 0; i < Profile::BADGES.size(); ++i) {
+        const QVariantMap badge = Profile::BADGES.at(i).toMap();
+        const bool earned = owned.contains(record::get_text(badge, QStringLiteral("id")));
+        earned_count += earned ? 1 : 0;
+        _badge_tiles << QVariantMap{{"badge", badge}, {"earned", earned}, {"order", i}};
+    }
+    _badge_count = QStringLiteral("Badges  %1 / %2").arg(earned_count).arg(Profile::BADGES.size());
+    emit stats_changed();
+}
+
+} // namespace zk

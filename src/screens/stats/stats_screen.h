@@ -1,0 +1,54 @@
+#pragma once
+
+#include "screens/screen.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace zk {
+
+class SaveManager;
+
+// The player's progress at a glance, read once when the screen is built: three headline numbers,
+// the key facts row by row, and every badge of the catalogue, earned or locked.
+class StatsScreen : public zk::Screen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Headline tiles in order: records of "icon", "icon_size", "number", "caption", "colour".
+    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY stats_changed)
+    // Fact rows in order: records of "key" and "value".
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY stats_changed)
+    Q_PROPERTY(QString badge_count READ badge_count NOTIFY stats_changed)
+    // One record per catalogue badge, in catalogue order: "badge", "earned", "order".
+    Q_PROPERTY(QVariantList badge_tiles READ badge_tiles NOTIFY stats_changed)
+
+public:
+    static inline const QString NONE = QStringLiteral("\u2014");
+
+    explicit StatsScreen(QQuickItem *parent = nullptr);
+
+    void entered_tree() override;
+
+    // Over the three games, the ladder levels that hold at least one star.
+    static int levels_cleared(const SaveManager &store);
+
+    QVariantList tiles() const { return _tiles; }
+    QVariantList rows() const { return _rows; }
+    QString badge_count() const { return _badge_count; }
+    QVariantList badge_tiles() const { return _badge_tiles; }
+
+signals:
+    void stats_changed();
+
+private:
+    void read(const SaveManager &store);
+
+    QVariantList _tiles;
+    QVariantList _rows;
+    QString _badge_count;
+    QVariantList _badge_tiles;
+};
+
+} // namespace zk

@@ -1,0 +1,179 @@
+#include "core/profile.h"
+#include "screens/stats/badge_tile.h"
+#include "screens/stats/stats_screen.h"
+#include "ui/ui_tokens.h"
+
+#include "../support/find_item.h"
+#include "../support/screen_fixture.h"
+
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
+
+using zk::BadgeTile;
+
+namespace {
+
+const QString NONE = QStringLiteral("\u2014");
+
+QByteArray save_with(const QByteArray &lines)
+{
+    return "[save]\n" + lines + "\n";
+}
+
+// The stats screen over a save file written before start.
+struct Stats : ScreenFixture
+{
+    explicit Stats(const QByteArray &save_text = {})
+        : ScreenFixture(Options{.save_text = save_text})
+    {
+        open();
+    }
+
+    void open()
+    {
+        app_state->open_stats();
+        settle();
+    }
+
+    QString text_of(const QString &name) const { return find_item(screen(), name)->property("text").toString(); }
+
+    QStringList tile_numbers() const
+    {
+        return {text_of("StatValue0"), text_of("StatValue1"), text_of("StatValue2")};
+    }
+
+    // "key: value" for each fact row, in layout order.
+    QStringList rows() const
+    {
+        QStringList out;
+        for (int i = 0;; ++i) {
+            QQuickItem *row = find_item(screen(), QStringLiteral("FactRow%1").arg(i));
+            if (!row)
+                return out;
+            out << find_item(row, "Key")->property("text").toString() + ": "
+                       + find_item(row, "Value")->property("text").toString();
+        }
+    }
+
+    QList<BadgeTile *> tiles() const
+    {
+        QList<BadgeTile *> out;
+        for (QQuickItem *child : part("BadgeGrid")->childItems()) {
+            if (auto *tile = qobject_cast<BadgeTile *>(child))
+                out << tile;
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+class TestStatsScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void a_fresh_save()
+    {
+        Stats s;
+        QVERIFY(s.screen_as<zk::StatsScreen>());
+        for (const char *name : {"Tiles", "Rows", "BadgeCount", "BadgeGrid", "NavSlot"})
+            QVERIFY2(s.part(name), name);
+        QCOMPARE(s.tile_numbers(), (QStringList{"0", "0", "0"}));
+        QCOMPARE(s.rows(), (QStringList{
+                               "Favourite game: " + NONE,
+                               "Player level: 1 \u00B7 Rookie",
+                               "Challenges shared: 0",
+                               "Fast Tap best: " + NONE,
+                               "Fast Tap stars: 0 / 60",
+                               "Reaction Test best: " + NONE,
+                               "Reaction Test stars: 0 / 60",
+                               "Number Rush best: " + NONE,
+                               "Number Rush stars: 0 / 60",
+                           }));
+        QCOMPARE(s.text_of("BadgeCount"), QStringLiteral("Badges  0 / 12"));
+        const QList<BadgeTile *> tiles = s.tiles();
+        QCOMPARE(tiles.size(), 12);
+        for (int i = 0; i < tiles.size(); ++i) {
+            QVERIFY(!tiles[i]->earned());
+            QCOMPARE(tiles[i]->order(), i);
+            QCOMPARE(tiles[i]->name(), zk::Profile::BADGES.at(i).toMap().value("name").toString());
+        }
+    }
+
+    void a_played_save()
+    {
+        Stats s(save_with("fast_tap_best = 41\nreaction_best_ms = 233\nnumber_rush_best_score = 640\n"
+                          "number_rush_best_time_ms = 18420\ngames_played = 9\nxp = 450\nshares = 2\n"
+                          "fast_tap_stars = \"3210\"\nnumber_rush_stars = \"01\"\n"
+                          "fast_tap_rounds = 4\nreaction_test_rounds = 2\nnumber_rush_rounds = 3"));
+        QCOMPARE(s.tile_numbers(), (QStringList{"7", "4", "9"}));
+        QCOMPARE(s.rows(), (QStringList{
+                               "Favourite game: Fast Tap",
+                               "Player level: 4 \u00B7 Challenger",
+                               "Challenges shared: 2",
+                               "Fast Tap best: 41 taps",
+                               "Fast Tap stars: 6 / 60",
+                               "Reaction Test best: 233 ms",
+                               "Reaction Test stars: 0 / 60",
+                               "Number Rush best: 640 pts \u00B7 18.42 s",
+                               "Number Rush stars: 1 / 60",
+                           }));
+    }
+
+    void favourite_game_data()
+    {
+        QTest::addColumn<QByteArray>("save");
+        QTest::addColumn<QString>("favourite");
+
+        QTest::newRow("a tie goes to the game earlier in the catalogue")
+            << save_with("fast_tap_rounds = 5\nnumber_rush_rounds = 5") << "Fast Tap";
+        QTest::newRow("one more round breaks it") << save_with("fast_tap_rounds = 5\nnumber_rush_rounds = 6")
+                                                  << "Number Rush";
+    }
+
+    void favourite_game()
+    {
+        QFETCH(QByteArray, save);
+        QFETCH(QString, favourite);
+        Stats s(save);
+        QCOMPARE(s.rows().first(), "Favourite game: " + favourite);
+    }
+
+    void the_first_round_earns_the_first_badge()
+    {
+        Stats s;
+        s.save->record_result("fast_tap", {{"score", 12}});
+        s.save->record_profile_round("fast_tap", {{"score", 12}, {"level", 0}});
+        s.open();
+        QCOMPARE(s.text_of("BadgeCount"), QStringLiteral("Badges  1 / 12"));
+        const QList<BadgeTile *> tiles = s.tiles();
+        QCOMPARE(tiles[0]->name(), QStringLiteral("First Steps"));
+        QVERIFY(tiles[0]->earned());
+        QCOMPARE(tiles[0]->colour(), zk::UiTokens::YELLOW);
+        for (int i = 1; i < tiles.size(); ++i)
+            QVERIFY2(!tiles[i]->earned(), qPrintable(tiles[i]->name()));
+        QCOMPARE(s.tile_numbers().last(), QStringLiteral("1"));
+    }
+
+    void an_id_written_twice_counts_once()
+    {
+        Stats s(save_with("badges = \"sharer,first_round,sharer\""));
+        QCOMPARE(s.text_of("BadgeCount"), QStringLiteral("Badges  2 / 12"));
+    }
+
+    void back_goes_home()
+    {
+        Stats s;
+        s.back();
+        QCOMPARE(s.app_state->current_screen(), QStringLiteral("home"));
+    }
+};
+
+QTEST_MAIN(TestStatsScreen)
+#include "test_stats_screen.moc"
