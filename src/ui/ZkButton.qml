@@ -35,6 +35,7 @@ T.Button {
     contentItem: Text {
         objectName: "ButtonText"
         text: root.text
+        textFormat: Text.PlainText
         font: root.font
         color: root.text_color
         horizontalAlignment: Text.AlignHCenter

@@ -313,6 +313,16 @@ private slots:
         QCOMPARE(p.app_state->current_screen(), QStringLiteral("home"));
     }
 
+    void the_bottom_navigation_sits_on_profile()
+    {
+        Profile p;
+        QQuickItem *nav = p.part("NavSlot");
+        QVERIFY(find_item(find_item(nav, "Tab_profile"), "TabIndicator")->isVisible());
+        QVERIFY(!find_item(find_item(nav, "Tab_stats"), "TabIndicator")->isVisible());
+        QVERIFY(p.click_item(find_item(nav, "Tab_stats")));
+        QCOMPARE(p.app_state->current_screen(), QStringLiteral("stats"));
+    }
+
     void back_goes_home()
     {
         Profile p;

@@ -167,6 +167,17 @@ private slots:
         QCOMPARE(s.text_of("BadgeCount"), QStringLiteral("Badges  2 / 12"));
     }
 
+    void the_bottom_navigation_sits_on_stats()
+    {
+        Stats s;
+        QQuickItem *nav = s.part("NavSlot");
+        QVERIFY(find_item(find_item(nav, "Tab_stats"), "TabIndicator")->isVisible());
+        QQuickItem *profile_tab = find_item(nav, "Tab_profile");
+        QVERIFY(!find_item(profile_tab, "TabIndicator")->isVisible());
+        s.click_at(profile_tab->mapToScene(QPointF(profile_tab->width() / 2, profile_tab->height() / 2)));
+        QCOMPARE(s.app_state->current_screen(), QStringLiteral("profile"));
+    }
+
     void back_goes_home()
     {
         Stats s;

@@ -163,6 +163,12 @@ ProfileScreen {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 124
+        height: 120
+
+        BottomNav {
+            anchors.fill: parent
+            active: "profile"
+            onTab_chosen: (screen_id) => root.open_tab(screen_id)
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/profile.h"
 #include "services/app_state.h"
 #include "services/save_manager.h"
+#include "ui/bottom_nav_tabs.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -129,6 +130,12 @@ void ProfileScreen::set_save_caption(const QString &caption)
         return;
     _save_caption = caption;
     emit save_caption_changed();
+}
+
+void ProfileScreen::open_tab(const QString &screen_id)
+{
+    if (AppState *app_state = services().app_state)
+        BottomNavTabs::open_tab(*app_state, screen_id);
 }
 
 } // namespace zk

@@ -38,6 +38,9 @@ public:
     explicit ProfileScreen(QQuickItem *parent = nullptr);
 
     void entered_tree() override;
+
+    // A tab of the bottom navigation other than this screen's.
+    Q_INVOKABLE void open_tab(const QString &screen_id);
     bool handle_back() override;
 
     // Shows the picker when it is hidden, hides it when it is shown.

@@ -94,6 +94,7 @@ StatsScreen {
                 variation: "CardPanel"
 
                 Column {
+                    id: rows_list
                     objectName: "Rows"
                     width: parent.width
                     spacing: 14
@@ -108,7 +109,7 @@ StatsScreen {
                             required property int index
 
                             objectName: "FactRow" + fact.index
-                            width: parent.width
+                            width: rows_list.width
                             spacing: 24
 
                             ZkLabel {
@@ -168,6 +169,12 @@ StatsScreen {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 124
+        height: 120
+
+        BottomNav {
+            anchors.fill: parent
+            active: "stats"
+            onTab_chosen: (screen_id) => root.open_tab(screen_id)
+        }
     }
 }

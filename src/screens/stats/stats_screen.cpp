@@ -4,7 +4,9 @@
 #include "core/levels.h"
 #include "core/profile.h"
 #include "core/record.h"
+#include "services/app_state.h"
 #include "services/save_manager.h"
+#include "ui/bottom_nav_tabs.h"
 #include "ui/ui_tokens.h"
 
 namespace zk {
@@ -86,6 +88,12 @@ void StatsScreen::read(const SaveManager &store)
     }
     _badge_count = QStringLiteral("Badges  %1 / %2").arg(earned_count).arg(Profile::BADGES.size());
     emit stats_changed();
+}
+
+void StatsScreen::open_tab(const QString &screen_id)
+{
+    if (AppState *app_state = services().app_state)
+        BottomNavTabs::open_tab(*app_state, screen_id);
 }
 
 } // namespace zk

@@ -31,6 +31,9 @@ public:
 
     void entered_tree() override;
 
+    // A tab of the bottom navigation other than this screen's.
+    Q_INVOKABLE void open_tab(const QString &screen_id);
+
     // Over the three games, the ladder levels that hold at least one star.
     static int levels_cleared(const SaveManager &store);
 
