@@ -322,6 +322,21 @@ private slots:
         QCOMPARE(p.app_state->current_screen(), QStringLiteral("home"));
     }
 
+    void a_nickname_of_symbols_reads_Player_on_home()
+    {
+        Profile p(save_with("nickname = \"Ace\""));
+        p.act("clear");
+        p.act("type !?*");
+        p.act("save");
+        QCOMPARE(p.saved("nickname").toString(), QString());
+        p.app_state->go_home();
+        p.settle();
+        QQuickItem *name = p.part("PlayerName");
+        QVERIFY(name);
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Player"));
+        QCOMPARE(name->property("textFormat").toInt(), int(Qt::PlainText));
+    }
+
     void the_bottom_navigation_sits_on_profile()
     {
         Profile p;

@@ -126,6 +126,25 @@ private slots:
                            }));
     }
 
+    void the_tiles_show_the_home_screens_numbers_data()
+    {
+        QTest::addColumn<QByteArray>("save");
+        QTest::newRow("fresh") << QByteArray();
+        QTest::newRow("a level replayed counts once, a starless one not at all")
+            << save_with("games_played = 31\nfast_tap_stars = \"3021\"\nreaction_test_stars = \"00001\"\n"
+                         "number_rush_stars = \"33333333333\"\nnumber_rush_unlocked = 14");
+    }
+
+    void the_tiles_show_the_home_screens_numbers()
+    {
+        QFETCH(QByteArray, save);
+        Stats s(save);
+        const QStringList stats_numbers = s.tile_numbers();
+        s.app_state->go_home();
+        s.settle();
+        QCOMPARE(s.tile_numbers(), stats_numbers);
+    }
+
     void favourite_game_data()
     {
         QTest::addColumn<QByteArray>("save");

@@ -87,6 +87,7 @@ HomeScreen {
                     objectName: "PlayerName"
                     width: parent.width
                     variation: "HeadingLabel"
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     text: root.player_name
                 }

@@ -10,10 +10,6 @@ ProfileScreen {
 
     nickname_field: nickname
 
-    Backdrop {
-        anchors.fill: parent
-    }
-
     Column {
         id: content
         anchors.top: parent.top

@@ -9,10 +9,6 @@ import ZorpKix.Ui
 StatsScreen {
     id: root
 
-    Backdrop {
-        anchors.fill: parent
-    }
-
     Flickable {
         objectName: "Content"
         anchors.top: parent.top
