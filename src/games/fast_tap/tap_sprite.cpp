@@ -64,8 +64,9 @@ QSize TapSprite::wanted_texture_size() const
         sx = QLineF(origin, above->mapToScene(QPointF(1, 0))).length();
         sy = QLineF(origin, above->mapToScene(QPointF(0, 1))).length();
     }
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    return QSize(std::max(1, int(std::ceil(width() * sx * ratio))), std::max(1, int(std::ceil(height() * sy * ratio))));
+    // The painted item applies the screen's pixel ratio itself; multiplying here would paint four
+    // times the pixels on a 2x phone.
+    return QSize(std::max(1, int(std::ceil(width() * sx))), std::max(1, int(std::ceil(height() * sy))));
 }
 
 } // namespace zk

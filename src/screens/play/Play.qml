@@ -15,14 +15,6 @@ PlayScreen {
         onTriggered: root.process(frameTime)
     }
 
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: UiTokens.bg_top }
-            GradientStop { position: 1.0; color: UiTokens.bg }
-        }
-    }
-
     Item {
         id: top_bar
         anchors.top: parent.top
