@@ -109,7 +109,7 @@ LevelMapScreen {
                 width: parent.width
                 columns: 5
                 columnSpacing: UiTokens.space_m
-                rowSpacing: UiTokens.space_m
+                rowSpacing: UiTokens.space_l
 
                 Repeater {
                     model: root.basic_levels
@@ -119,6 +119,8 @@ LevelMapScreen {
                         required property var modelData
                         objectName: "Level" + modelData.level
                         width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
+                        // Taller than the least a level button needs, so the ladder fills a phone.
+                        height: 196
                         level: modelData.level
                         stars: modelData.stars
                         locked: modelData.locked
@@ -160,6 +162,7 @@ LevelMapScreen {
                         required property var modelData
                         objectName: "Level" + modelData.level
                         width: (expert_grid.width - (expert_grid.columns - 1) * expert_grid.columnSpacing) / expert_grid.columns
+                        height: 196
                         level: modelData.level
                         stars: modelData.stars
                         locked: modelData.locked

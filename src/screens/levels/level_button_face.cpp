@@ -90,14 +90,6 @@ LevelButtonFace::LevelButtonFace(QQuickItem *parent)
     update_look();
 }
 
-void LevelButtonFace::setup(int level_number, int stars_earned, bool is_locked, const QColor &accent_color)
-{
-    set_level(level_number);
-    set_stars(stars_earned);
-    set_locked(is_locked);
-    set_accent(accent_color);
-}
-
 void LevelButtonFace::set_level(int level)
 {
     if (level == _level)

@@ -43,9 +43,6 @@ class LevelButtonFace : public zk::ScaledPaintedItem
 public:
     explicit LevelButtonFace(QQuickItem *parent = nullptr);
 
-    // Sets the four fields at once.
-    Q_INVOKABLE void setup(int level_number, int stars_earned, bool is_locked, const QColor &accent_color);
-
     int level() const { return _level; }
     void set_level(int level);
     int stars() const { return _stars; }
