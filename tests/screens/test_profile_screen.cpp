@@ -10,7 +10,6 @@
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
@@ -39,16 +38,10 @@ struct Profile : ScreenFixture
         return document ? document->value(zk::SaveManager::SECTION, key) : QVariant();
     }
 
-    // Clicks wait until the layout has placed what the last click showed or hid.
-    bool tap(const QString &name)
-    {
-        QQuickTest::qWaitForPolish(&window);
-        return click(name);
-    }
-
+    // A part a Repeater made, which click(name) cannot find; it waits for the layout as click does.
     bool click_item(QQuickItem *item)
     {
-        QQuickTest::qWaitForPolish(&window);
+        polish();
         if (!item || !item->isVisible())
             return false;
         click_at(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
@@ -76,7 +69,7 @@ struct Profile : ScreenFixture
     // The field takes the keyboard as a player's click gives it.
     void focus_field()
     {
-        tap(QStringLiteral("Nickname"));
+        click(QStringLiteral("Nickname"));
         QTRY_VERIFY(part(QStringLiteral("Nickname"))->hasActiveFocus());
     }
 
@@ -105,7 +98,7 @@ struct Profile : ScreenFixture
         } else if (verb == "enter") {
             press_key(Qt::Key_Return);
         } else if (verb == "save") {
-            QVERIFY(tap(QStringLiteral("SaveNameButton")));
+            QVERIFY(click(QStringLiteral("SaveNameButton")));
         } else if (verb == "wait") {
             advance_timers(arg.toLongLong());
         } else {
@@ -199,7 +192,7 @@ private slots:
         QSignalSpy changed(p.save.get(), &zk::SaveManager::changed);
         for (const QString &step : steps) {
             if (step == "change")
-                QVERIFY(p.tap("ChangeAvatarButton"));
+                QVERIFY(p.click("ChangeAvatarButton"));
             else
                 QVERIFY2(p.click_item(p.avatar_button(step.section(' ', 1).toInt())), qPrintable(step));
         }
@@ -213,7 +206,7 @@ private slots:
     void every_face_has_an_accessible_flat_button()
     {
         Profile p;
-        QVERIFY(p.tap("ChangeAvatarButton"));
+        QVERIFY(p.click("ChangeAvatarButton"));
         for (int i = 0; i < 12; ++i) {
             QQuickItem *button = p.avatar_button(i);
             QVERIFY(button);
