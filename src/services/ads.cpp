@@ -183,15 +183,14 @@ void Ads::_on_load_failed(AdKind kind, const QString &message)
 void Ads::_on_closed(AdSdk::AdId id, bool shown)
 {
     const auto it = _showing.find(id);
-    if (it == _showing.end() || it->closed)
+    if (it == _showing.end())
         return;
     const AdKind kind = it->kind;
     std::function<void()> on_closed = std::move(it->on_closed);
-    // A reward may still be reported after the close; an ad that never showed earns none.
+    // An ad that never showed earns no reward.
     if (shown && it->on_reward)
-        it->closed = true;
-    else
-        _showing.erase(it);
+        _late_reward = LateReward{id, std::move(it->on_reward)};
+    _showing.erase(it);
     _sdk.release_ad(id);
     _load(kind);
     if (on_closed)
@@ -200,14 +199,13 @@ void Ads::_on_closed(AdSdk::AdId id, bool shown)
 
 void Ads::_on_reward(AdSdk::AdId id)
 {
-    const auto it = _showing.find(id);
-    if (it == _showing.end() || !it->on_reward)
-        return;
-    std::function<void()> on_reward = std::move(it->on_reward);
-    it->on_reward = nullptr;
-    if (it->closed)
-        _showing.erase(it);
-    on_reward();
+    std::function<void()> on_reward;
+    if (const auto it = _showing.find(id); it != _showing.end())
+        on_reward = std::exchange(it->on_reward, nullptr);
+    else if (_late_reward.id == id && id != 0)
+        on_reward = std::exchange(_late_reward, LateReward{}).on_reward;
+    if (on_reward)
+        on_reward();
 }
 
 } // namespace zk

@@ -46,6 +46,10 @@ public:
     Q_INVOKABLE bool privacy_options_required() const;
     Q_INVOKABLE void show_privacy_options();
 
+    // Ads whose actions are still waiting: those showing now, and the last rewarded ad closed
+    // before its reward was reported.
+    int ads_waiting() const { return int(_showing.size()) + (_late_reward.id != 0 ? 1 : 0); }
+
 signals:
     void rewarded_availability_changed(bool available);
 
@@ -55,7 +59,12 @@ private:
         AdSdk::AdKind kind;
         std::function<void()> on_reward;
         std::function<void()> on_closed;
-        bool closed = false;
+    };
+
+    struct LateReward
+    {
+        AdSdk::AdId id = 0;
+        std::function<void()> on_reward;
     };
 
     void _gather_consent();
@@ -79,6 +88,9 @@ private:
     AdSdk::AdId _rewarded = 0;
     // Ads taken out of their slot, until their actions have run.
     QHash<AdSdk::AdId, Showing> _showing;
+    // A reward may be reported after its ad closed; only the ad closed last waits for it, so
+    // ads closed without one do not pile up for the rest of the run.
+    LateReward _late_reward;
 };
 
 ZK_QML_SINGLETON_INSTANCE(Ads)

@@ -360,6 +360,37 @@ private slots:
         QCOMPARE(interstitial.ran, QStringList{"next"});
     }
 
+    // Each closed ad gives up its place: only the one closed last still waits for a late reward.
+    void closed_rewarded_ads_do_not_pile_up()
+    {
+        SimulatedAdSdk::Script script;
+        script.reward = Reward::Never;
+        SimulatedAdSdk sdk(script);
+        Rig rig(sdk);
+        rig.ads.start();
+        settle();
+
+        QList<AdSdk::AdId> shown;
+        Actions actions;
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(rig.ads.is_rewarded_ready());
+            rig.ads.show_rewarded(actions.reward(), actions.closed());
+            shown << sdk.last_shown();
+            QCOMPARE(rig.ads.ads_waiting(), i == 0 ? 1 : 2);
+            settle();
+            QCOMPARE(rig.ads.ads_waiting(), 1);
+        }
+        QCOMPARE(actions.ran, (QStringList{"closed", "closed", "closed", "closed"}));
+        // A reward reported late for an earlier ad finds nothing; the last one's still counts.
+        emit sdk.reward_earned(shown.first());
+        settle();
+        QCOMPARE(actions.ran.count("reward"), 0);
+        emit sdk.reward_earned(shown.last());
+        settle();
+        QCOMPARE(actions.ran.count("reward"), 1);
+        QCOMPARE(rig.ads.ads_waiting(), 0);
+    }
+
     void rewarded_without_an_ad_closes_at_once()
     {
         SimulatedAdSdk sdk;
