@@ -3,6 +3,7 @@
 #include "games/fast_tap/fast_tap_board.h"
 #include "screens/main/main_screen.h"
 #include "screens/play/play_screen.h"
+#include "screens/results/results_screen.h"
 #include "services/app_state.h"
 #include "services/save_manager.h"
 
@@ -27,6 +28,7 @@ Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 using zk::FastTapBoard;
 using zk::MainScreen;
 using zk::PlayScreen;
+using zk::ResultsScreen;
 
 namespace {
 
@@ -112,6 +114,51 @@ struct App
             return {};
         const auto document = zk::IniDocument::parse(file.readAll());
         return document ? document->value(zk::SaveManager::SECTION, key) : QVariant();
+    }
+
+    // The play screen the root built last, on the test's round clock.
+    PlayScreen *adopt_play()
+    {
+        auto *play = qobject_cast<PlayScreen *>(root->current());
+        if (!play)
+            return nullptr;
+        play->set_time_source([this] { return now; });
+        board = qobject_cast<FastTapBoard *>(play->get_game());
+        screen = play;
+        return play;
+    }
+
+    ResultsScreen *results() const { return qobject_cast<ResultsScreen *>(root->current()); }
+
+    QQuickItem *part(const char *name) const
+    {
+        return root->current() ? root->current()->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    // A finger on a part of the current screen, once it takes presses (the results screen's
+    // input lock runs on real time here).
+    bool touch(const char *name)
+    {
+        QQuickItem *item = part(name);
+        if (!item || !QTest::qWaitFor([item] { return item->isEnabled(); }, 3000))
+            return false;
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        press(0, at);
+        release(0, at);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // Taps the target for the whole round and holds the end until the results screen is up.
+    void play_round_by_touch(int taps)
+    {
+        frames(3.0);
+        for (int i = 0; i < taps; ++i)
+            tap(target_point());
+        play_to_the_end();
+        frames(1.0);
+        driver.step(200); // the results screen fades in
+        QCoreApplication::processEvents();
     }
 
     void expect_results_request()
@@ -221,6 +268,50 @@ private slots:
         // 10 for the round, 10 for its star and 20 for opening level 10.
         QCOMPARE(app.saved("xp").toInt(), 40);
         QVERIFY(app.saved("badges").toString().contains("first_star"));
+    }
+
+    void rounds_end_on_results_and_play_again_starts_the_next()
+    {
+        App app;
+        QVERIFY(app.open("fast_tap", 0));
+        app.play_round_by_touch(12);
+        QVERIFY(app.results());
+        QCOMPARE(app.part("Heading")->property("text").toString(), QStringLiteral("Challenge complete!"));
+        QCOMPARE(app.part("Value")->property("text").toString(), QStringLiteral("12"));
+        QCOMPARE(app.part("BestLine")->property("text").toString(), QStringLiteral("Your first record!"));
+
+        QVERIFY(app.touch("PrimaryButton"));
+        QVERIFY(app.adopt_play());
+        QCOMPARE(app.screen->level(), 0);
+        app.play_round_by_touch(5);
+        QVERIFY(app.results());
+        QCOMPARE(app.part("BestLine")->property("text").toString(), QStringLiteral("Your best: 12 taps"));
+        QCOMPARE(app.saved("games_played").toInt(), 2);
+        QCOMPARE(app.saved("fast_tap_rounds").toInt(), 2);
+        QCOMPARE(app.saved("fast_tap_best").toInt(), 12);
+    }
+
+    void a_level_round_ends_on_results_that_lead_to_the_next_level()
+    {
+        App app;
+        QVERIFY(app.open("fast_tap", 1));
+        app.play_round_by_touch(45);
+        QVERIFY(app.results());
+        QCOMPARE(app.part("Heading")->property("text").toString(), QStringLiteral("Level 1 passed!"));
+        QCOMPARE(app.part("NewBest")->property("text").toString(), QStringLiteral("LEVEL 2 UNLOCKED!"));
+        QCOMPARE(app.part("PrimaryButton")->property("text").toString(), QStringLiteral("Next Level"));
+        QCOMPARE(app.part("ReplayButton")->property("text").toString(), QStringLiteral("Replay Level 1"));
+
+        QSignalSpy requests(&app.services->app_state(), &zk::AppState::screen_requested);
+        QVERIFY(app.touch("ReplayButton"));
+        QVERIFY(app.adopt_play());
+        QCOMPARE(requests.first().at(0).toString(), QStringLiteral("play"));
+        QCOMPARE(app.screen->level(), 1);
+        app.play_round_by_touch(10);
+        QVERIFY(app.results());
+        QCOMPARE(app.part("Heading")->property("text").toString(), QStringLiteral("Not this time!"));
+        QCOMPARE(app.saved("games_played").toInt(), 2);
+        QVERIFY(app.saved("fast_tap_stars").toString().startsWith("1"));
     }
 };
 

@@ -6,15 +6,18 @@
 #include "platform/simulated_ad_sdk.h"
 #include "platform/simulated_device.h"
 #include "platform/simulated_games_sdk.h"
+#include "platform/simulated_share_sheet.h"
 #include "screens/main/main_screen.h"
 #include "screens/play/play_screen.h"
 #include "screens/screen.h"
 #include "screens/screen_services.h"
+#include "screens/share/share_card.h"
 #include "services/ads.h"
 #include "services/app_state.h"
 #include "services/feedback.h"
 #include "services/play_games.h"
 #include "services/save_manager.h"
+#include "services/share_manager.h"
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
@@ -96,6 +99,16 @@ struct ScreenFixture
 
         static std::unique_ptr<zk::Theme> theme = zk::build_theme();
         zk::ThemeQml::instance = theme.get();
+        // Shares draw the real card and reach the scripted share sheet.
+        share = std::make_unique<zk::ShareManager>(
+            *save, share_sheet, files, dir.path(),
+            [badge = theme->label(QStringLiteral("BadgeLabel"))](const QString &game, const QVariantMap &record, bool link) {
+                zk::ShareCard card(badge);
+                card.setup(game, record, link);
+                return card.render();
+            },
+            QString());
+        zk::ShareManagerQml::instance = share.get();
         zk::SaveManagerQml::instance = save.get();
         zk::AppStateQml::instance = app_state.get();
         zk::AdsQml::instance = ads.get();
@@ -118,6 +131,7 @@ struct ScreenFixture
         zk::AdsQml::instance = nullptr;
         zk::PlayGamesQml::instance = nullptr;
         zk::FeedbackQml::instance = nullptr;
+        zk::ShareManagerQml::instance = nullptr;
     }
 
     ScreenFixture(const ScreenFixture &) = delete;
@@ -140,7 +154,7 @@ struct ScreenFixture
 
     zk::ScreenServices services()
     {
-        return {app_state.get(), save.get(), feedback.get(), ads.get(), play_games.get(), nullptr, &device, &scheduler};
+        return {app_state.get(), save.get(), feedback.get(), ads.get(), play_games.get(), share.get(), &device, &scheduler};
     }
 
     // The screen on display.
@@ -276,6 +290,8 @@ struct ScreenFixture
     std::unique_ptr<zk::GamesSdk> games_sdk;
     std::unique_ptr<zk::Ads> ads;
     std::unique_ptr<zk::PlayGames> play_games;
+    zk::SimulatedShareSheet share_sheet;
+    std::unique_ptr<zk::ShareManager> share;
     QQmlEngine engine;
     QQuickWindow window;
     zk::MainScreen *root = nullptr;

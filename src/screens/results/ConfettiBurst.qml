@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Particles
+
+// One colour's share of the confetti, thrown over the burst from a band 20 units high whose
+// centre lies 40 units above the top edge; the user sets its width to the screen's.
+Emitter {
+    id: burst
+
+    required property int pieces
+    required property bool emitting
+    required property real burst_seconds
+
+    y: -40 - height / 2
+    height: 20
+    enabled: burst.emitting
+    emitRate: burst.pieces / burst.burst_seconds
+    maximumEmitted: burst.pieces
+    lifeSpan: 2800
+    lifeSpanVariation: 700
+    velocity: AngleDirection { angle: 90; angleVariation: 40; magnitude: 520; magnitudeVariation: 260 }
+    acceleration: PointDirection { y: 700; xVariation: 120 }
+}
