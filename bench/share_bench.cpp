@@ -34,7 +34,7 @@ QByteArray encode(const QImage &image)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "PNG", ShareManager::PNG_QUALITY);
     return png;
 }
 

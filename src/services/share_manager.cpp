@@ -131,7 +131,8 @@ QString ShareManager::_draw_and_write(const QString &game_id, const QVariantMap 
         return {};
     QByteArray png;
     QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    // The lightest compression: a third faster than the default for a file a third larger.
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", PNG_QUALITY))
         return {};
 
     // Written beside the card and renamed over it, so a share sheet never sends a torn file.

@@ -34,6 +34,8 @@ public:
     static inline const QString SHARE_DIR = QStringLiteral("share");
     static inline const QString CARD_FILE = QStringLiteral("zorp_kix_score.png");
     static inline const QString CHALLENGE_QUESTION = QStringLiteral("Can you beat my score?");
+    // QImage's PNG quality: 80 is zlib's fastest level.
+    static constexpr int PNG_QUALITY = 80;
 
     ShareManager(SaveManager &save, ShareSheet &sheet, FileSystem &file_system, const QString &data_dir,
                  CardPainter painter, QString store_url, QObject *parent = nullptr);
