@@ -228,6 +228,29 @@ bool SaveManager::save_data()
     return true;
 }
 
+void SaveManager::_commit()
+{
+    if (_batch_depth > 0) {
+        _batch_dirty = true;
+        return;
+    }
+    save_data();
+    emit changed();
+}
+
+void SaveManager::_begin_batch()
+{
+    ++_batch_depth;
+}
+
+void SaveManager::_end_batch()
+{
+    if (_batch_depth == 0 || --_batch_depth > 0 || !std::exchange(_batch_dirty, false))
+        return;
+    save_data();
+    emit changed();
+}
+
 void SaveManager::use_path(const QString &path)
 {
     _path = path;
@@ -246,16 +269,14 @@ void SaveManager::set_value(const QString &key, const QVariant &value)
         qCritical("Unknown save key: %s", qPrintable(key));
         return;
     }
-    save_data();
-    emit changed();
+    _commit();
 }
 
 void SaveManager::reset()
 {
     for (const Field &field : FIELDS)
         _data.insert(QLatin1String(field.key), default_value(field));
-    save_data();
-    emit changed();
+    _commit();
 }
 
 qint64 SaveManager::seconds_since_first_launch() const

@@ -96,8 +96,8 @@ public:
     Q_INVOKABLE int current_level(const QString &game) const;
 
     // --- Recorders and summaries (save_manager_recorders.cpp) ---
-    // Each recorder writes the file once and emits `changed`, and answers its record even when
-    // the write failed.
+    // Each recorder writes the file once and emits `changed` (inside a SaveBatch: once for the
+    // whole batch, at its end), and answers its record even when the write failed.
     Q_INVOKABLE QVariantMap record_result(const QString &game, const QVariantMap &result);
     Q_INVOKABLE QVariantMap record_level_result(const QString &game, int level, int stars);
     Q_INVOKABLE void unlock_next_level(const QString &game, int level);
@@ -115,6 +115,13 @@ signals:
     void changed();
 
 private:
+    friend class SaveBatch;
+
+    // Writes and signals now, or at the end of the open batch.
+    void _commit();
+    void _begin_batch();
+    void _end_batch();
+
     // The value a field takes for `value`: its default, clamped or emptied when out of rule.
     static QVariant _validated(const QString &key, const QVariant &value);
     // A number field's whole value held within its bounds.
@@ -149,6 +156,8 @@ private:
     bool _saving = true;
     // Set by a load that salvaged, set aside or could not promote: the start writes at once.
     bool _rewrite = false;
+    int _batch_depth = 0;
+    bool _batch_dirty = false;
 };
 
 ZK_QML_SINGLETON_INSTANCE(SaveManager)

@@ -77,8 +77,7 @@ QVariantMap SaveManager::record_result(const QString &game, const QVariantMap &r
     }
 
     _add_one(GAMES_PLAYED);
-    save_data();
-    emit changed();
+    _commit();
     return {
         {round_key::IS_NEW_BEST, is_new_best},
         {round_key::BEST_TEXT, best_text(game)},
@@ -106,8 +105,7 @@ QVariantMap SaveManager::record_level_result(const QString &game, int level, int
         _open_level(game, level + 1);
 
     _add_one(GAMES_PLAYED);
-    save_data();
-    emit changed();
+    _commit();
     return {
         {round_key::PREVIOUS_STARS, previous},
         {round_key::STARS_IMPROVED, improved},
@@ -125,8 +123,7 @@ void SaveManager::unlock_next_level(const QString &game, int level)
     if (Levels::is_expert(level + 1) && !expert_open(game))
         return;
     _open_level(game, level + 1);
-    save_data();
-    emit changed();
+    _commit();
 }
 
 void SaveManager::_open_level(const QString &game, int level)
@@ -153,8 +150,7 @@ QVariantMap SaveManager::record_profile_round(const QString &game, const QVarian
         {round_key::GAME_ID, game},
         {round_key::SCORE, record::get_int(result, round_key::SCORE)},
     });
-    save_data();
-    emit changed();
+    _commit();
     return {
         {round_key::XP_GAINED, gained},
         {round_key::XP_BEFORE, xp_before},
@@ -169,8 +165,7 @@ QStringList SaveManager::record_share()
     _add_one(SHARES);
     // A share carries no round: only the badges of the statistics can come due.
     const QStringList new_badges = _award_badges({});
-    save_data();
-    emit changed();
+    _commit();
     return new_badges;
 }
 

@@ -1,10 +1,13 @@
-// Writes a rising "games_played" through the save store until it is killed, and after each write
-// prints the value it has just made durable.
+// Records rounds through the save store until it is killed, one game after another, and after each
+// round prints the "games_played" it has just made durable.
 #include "core/posix_file_system.h"
+#include "core/record.h"
+#include "services/save_batch.h"
 #include "services/save_manager.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <unistd.h>
 
@@ -14,9 +17,21 @@ int main(int argc, char *argv[])
         return 2;
     zk::PosixFileSystem fs;
     zk::SaveManager store(QString::fromLocal8Bit(argv[1]), [] { return qint64(1'800'000'000); }, fs);
-    for (qint64 value = store.get_value(QStringLiteral("games_played")).toLongLong() + 1;; ++value) {
-        store.set_value(QStringLiteral("games_played"), value);
-        const QByteArray line = QByteArray::number(value) + '\n';
+    const QStringList games{QStringLiteral("fast_tap"), QStringLiteral("reaction_test"), QStringLiteral("number_rush")};
+    for (int round = 0;; ++round) {
+        const QString game = games.at(round % games.size());
+        QVariantMap result{{QStringLiteral("score"), 300 + round % 50}, {QStringLiteral("time_ms"), 9000},
+                           {QStringLiteral("level"), round % 2}};
+        {
+            // As the play screen records a round.
+            const zk::SaveBatch batch(&store);
+            if (round % 2 == 0)
+                zk::record::add_missing(result, store.record_result(game, result));
+            else
+                zk::record::add_missing(result, store.record_level_result(game, 1, 1));
+            store.record_profile_round(game, result);
+        }
+        const QByteArray line = QByteArray::number(store.get_value(QStringLiteral("games_played")).toLongLong()) + '\n';
         if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
             return 1;
     }

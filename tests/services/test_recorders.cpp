@@ -1,5 +1,6 @@
 #include "faulty_file_system.h"
 #include "core/record.h"
+#include "services/save_batch.h"
 #include "services/save_manager.h"
 
 #include <QSignalSpy>
@@ -423,6 +424,52 @@ private slots:
         QFETCH(QString, favourite);
         given(rounds);
         QCOMPARE(store().favourite_game(), favourite);
+    }
+
+    void a_round_in_a_batch_is_one_write_data()
+    {
+        QTest::addColumn<int>("level"); // 0: a classic round
+        QTest::addColumn<int>("stars");
+        QTest::newRow("classic round") << 0 << 0;
+        QTest::newRow("ladder round with a star") << 1 << 2;
+    }
+
+    // The round's counters, XP and badges reach the file together, and each call answers what it
+    // answers alone.
+    void a_round_in_a_batch_is_one_write()
+    {
+        QFETCH(int, level);
+        QFETCH(int, stars);
+        auto play = [&](SaveManager &store) {
+            QVariantMap result{{"game_id", "fast_tap"}, {"score", 55}, {"level", level}, {"stars", stars}};
+            zk::record::add_missing(result, level == 0 ? store.record_result("fast_tap", result)
+                                                       : store.record_level_result("fast_tap", level, stars));
+            zk::record::add_missing(result, store.record_profile_round("fast_tap", result));
+            return result;
+        };
+        QTemporaryDir alone_dir;
+        zk::PosixFileSystem alone_files;
+        SaveManager alone(alone_dir.path(), [] { return NOW_UNIX; }, alone_files);
+        const QVariantMap expected = play(alone);
+
+        const int writes_before = writes();
+        QSignalSpy changed(&store(), &SaveManager::changed);
+        QVariantMap answered;
+        {
+            const zk::SaveBatch batch(&store());
+            answered = play(store());
+            QCOMPARE(writes(), writes_before);
+            QCOMPARE(changed.count(), 0);
+            QCOMPARE(on_disk().value("games_played"), QVariant::fromValue(qint64(0)));
+        }
+        QCOMPARE(writes() - writes_before, 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(answered, expected);
+        const QVariantMap disk = on_disk();
+        QCOMPARE(disk.value("games_played"), QVariant::fromValue(qint64(1)));
+        QCOMPARE(disk.value("fast_tap_rounds"), QVariant::fromValue(qint64(1)));
+        QCOMPARE(disk.value("xp"), alone.get_value("xp"));
+        QCOMPARE(disk.value("badges"), alone.get_value("badges"));
     }
 
     void badges_read_the_stored_order()

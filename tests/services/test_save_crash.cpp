@@ -22,8 +22,9 @@ private slots:
     void survives_being_killed_at_random_moments();
 };
 
-// A child writes rising values and is killed with SIGKILL at a random moment; the store it leaves
-// always loads without complaint and holds the last value the child confirmed or the one after it.
+// A child records rounds and is killed with SIGKILL at a random moment; the store it leaves always
+// loads without complaint, holds the last round the child confirmed or the one after it, and
+// holds every round whole: its count over all games equals the sum of the per-game counts.
 void TestSaveCrash::survives_being_killed_at_random_moments()
 {
     QTemporaryDir dir;
@@ -60,6 +61,10 @@ void TestSaveCrash::survives_being_killed_at_random_moments()
         const qint64 loaded = store.get_value(QStringLiteral("games_played")).toLongLong();
         QVERIFY2(loaded == confirmed || loaded == confirmed + 1,
                  qPrintable(QStringLiteral("loaded %1 after confirming %2").arg(loaded).arg(confirmed)));
+        const qint64 per_game = store.get_value(QStringLiteral("fast_tap_rounds")).toLongLong()
+            + store.get_value(QStringLiteral("reaction_test_rounds")).toLongLong()
+            + store.get_value(QStringLiteral("number_rush_rounds")).toLongLong();
+        QCOMPARE(per_game, loaded);
         confirmed = loaded;
         QCOMPARE(store.get_value(QStringLiteral("first_launch_unix")), QVariant::fromValue(qint64(1'800'000'000)));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("save.cfg.corrupt"))));

@@ -5,6 +5,7 @@
 #include "core/record.h"
 #include "core/request_keys.h"
 #include "core/round_result.h"
+#include "services/save_batch.h"
 #include "ui/ui_tokens.h"
 
 #include <QQmlComponent>
@@ -266,6 +267,8 @@ void PlayScreen::on_board_finished(const QVariantMap &board_record)
     QVariantMap result = board_record;
     record::add_missing(result, {{LEVEL, _level}});
     SaveManager *save = services().save_manager;
+    // The recorders below reach the file in one write: a kill never leaves half a round.
+    const SaveBatch one_write(save);
     if (Ads *ads = services().ads)
         ads->record_round();
     if (_level == 0) {
