@@ -2,9 +2,14 @@
 
 #include "core/game_facts.h"
 #include "core/game_registry.h"
+#include "core/levels.h"
 #include "core/record.h"
 #include "services/save_manager.h"
 #include "zk/build_settings.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 namespace zk {
 
@@ -162,9 +167,26 @@ void PlayGames::submit_round(const QString &game_id, const QVariantMap &result)
         submit(STARS, stars);
 }
 
+qint64 PlayGames::_bounded(const QString &board, qint64 score)
+{
+    if (board == STARS)
+        return std::clamp<qint64>(score, 0, qint64(3) * Levels::COUNT * qint64(GameFacts::all().size()));
+    // A board hears the very value the save store keeps as the classic best.
+    static const QHash<QString, QString> best_keys{
+        {GameRegistry::FAST_TAP, QStringLiteral("fast_tap_best")},
+        {GameRegistry::REACTION_TEST, QStringLiteral("reaction_best_ms")},
+        {GameRegistry::NUMBER_RUSH, QStringLiteral("number_rush_best_score")},
+    };
+    const auto key = best_keys.constFind(board);
+    if (key == best_keys.constEnd())
+        return score;
+    return SaveManager::kept_value(*key, QVariant::fromValue(score)).toLongLong();
+}
+
 void PlayGames::submit(const QString &board, qint64 score)
 {
     const Board *entry = _board(board);
+    score = _bounded(board, score);
     if (!entry || score <= 0)
         return;
     if (!_signed_in || !is_configured(board)) {

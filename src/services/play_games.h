@@ -94,6 +94,9 @@ private:
     static Board board_of(const QString &game, const QString &id);
 
     const Board *_board(const QString &name) const;
+    // A score held within what the board's save field can keep; a raw round score can be far
+    // beyond it.
+    static qint64 _bounded(const QString &board, qint64 score);
     QVariantMap _entry(const GamesScore &score, bool mine) const;
     void _on_authenticated(bool ok);
     void _on_player_loaded(const QString &player_id, const QString &display_name);

@@ -72,6 +72,9 @@ public:
 
     static const Field *field(const QString &key);
     static QVariant default_value(const Field &field);
+    // The value the store keeps when `value` is stored in the field `key` (nothing for a key
+    // outside the table): other services bound what they pass on by the same rules.
+    static QVariant kept_value(const QString &key, const QVariant &value) { return _validated(key, value); }
 
     // Loads DIR/save.cfg (or what an interrupted write left), then anchors the first launch.
     SaveManager(const QString &data_dir, Clock clock, FileSystem &file_system, QObject *parent = nullptr);

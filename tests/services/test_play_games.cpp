@@ -81,6 +81,13 @@ private slots:
         QTest::newRow("total stars") << "stars" << QList<qint64>{3, 7, 5} << Pending{{"stars", 7}};
         QTest::newRow("zero and below are never held") << "number_rush" << QList<qint64>{0, -5} << Pending{};
         QTest::newRow("unknown board") << "chess" << QList<qint64>{10} << Pending{};
+        QTest::newRow("taps held at the stored best's bound")
+            << "fast_tap" << QList<qint64>{62'428} << Pending{{"fast_tap", 999}};
+        QTest::newRow("a guessed reaction is no score") << "reaction_test" << QList<qint64>{50} << Pending{};
+        QTest::newRow("a reaction beyond the bound")
+            << "reaction_test" << QList<qint64>{9000, 7000} << Pending{{"reaction_test", 5000}};
+        QTest::newRow("points held at the bound") << "number_rush" << QList<qint64>{4000} << Pending{{"number_rush", 1000}};
+        QTest::newRow("stars held at three games' worth") << "stars" << QList<qint64>{999} << Pending{{"stars", 180}};
     }
 
     void pending_bests_keep_the_better_score()
@@ -182,6 +189,9 @@ private slots:
         QTest::newRow("level round sends only the star total")
             << "number_rush" << QVariantMap{{"level", 5}, {"is_new_best", true}, {"score", 800}}
             << QVariantMap{{"number_rush_stars", "11112"}, {"reaction_test_stars", "1"}} << QStringList{"lb_stars 7"};
+        QTest::newRow("a storm of taps goes out as the stored best")
+            << "fast_tap" << QVariantMap{{"level", 0}, {"is_new_best", true}, {"score", 62'428}} << QVariantMap{}
+            << QStringList{"lb_fast 999"};
         QTest::newRow("missing keys count as a classic round without a best")
             << "fast_tap" << QVariantMap{} << QVariantMap{{"fast_tap_stars", "1"}} << QStringList{"lb_stars 1"};
     }
