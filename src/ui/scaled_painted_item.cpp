@@ -25,11 +25,17 @@ QSize ScaledPaintedItem::wanted_texture_size() const
 void ScaledPaintedItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickPaintedItem::itemChange(change, value);
-    if (change == ItemSceneChange && value.window) {
-        connect(value.window, &QWindow::widthChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
-        connect(value.window, &QWindow::heightChanged, this, &QQuickItem::polish, Qt::UniqueConnection);
-        polish();
-    }
+    if (change != ItemSceneChange || value.window == _window)
+        return;
+    // Checking for a duplicate connection would walk every connection the window holds.
+    disconnect(_width_changed);
+    disconnect(_height_changed);
+    _window = value.window;
+    if (!_window)
+        return;
+    _width_changed = connect(_window, &QWindow::widthChanged, this, &QQuickItem::polish);
+    _height_changed = connect(_window, &QWindow::heightChanged, this, &QQuickItem::polish);
+    polish();
 }
 
 void ScaledPaintedItem::updatePolish()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,6 +25,14 @@ protected:
 
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void updatePolish() override;
+
+private:
+    // The window whose size changes this item follows, and the two connections to it: made once
+    // per window and dropped as soon as the item leaves it, so that items waiting for deletion
+    // cost the window nothing.
+    QPointer<QQuickWindow> _window;
+    QMetaObject::Connection _width_changed;
+    QMetaObject::Connection _height_changed;
 };
 
 } // namespace zk
