@@ -1,0 +1,104 @@
+// Preloaded into the game by tools/crash_rounds.sh. It kills the game with SIGKILL at a chosen
+// step of its save-file writes, and runs the game's monotonic clock fast so that a whole round
+// takes a fraction of a second.
+//
+//   ZK_KILL_AT=N     kill at the N-th save step of the run (1 = the first); 0 or unset: never.
+//                    Each write has four steps: before and after the temporary file's fsync, and
+//                    before and after its rename over the save file.
+//   ZK_TIME_SCALE=F  monotonic time runs F times as fast (default 1).
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <pthread.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+static const char TMP_SUFFIX[] = "save.cfg.tmp";
+static const char SAVE_SUFFIX[] = "save.cfg";
+
+static int ends_with(const char *text, const char *suffix)
+{
+    const size_t n = strlen(text);
+    const size_t m = strlen(suffix);
+    return n >= m && strcmp(text + n - m, suffix) == 0;
+}
+
+static void step(void)
+{
+    static long count = 0;
+    static long kill_at = -1;
+    if (kill_at < 0) {
+        const char *value = getenv("ZK_KILL_AT");
+        kill_at = value ? atol(value) : 0;
+    }
+    if (kill_at > 0 && ++count == kill_at)
+        raise(SIGKILL);
+}
+
+int fsync(int fd)
+{
+    static int (*real)(int);
+    if (!real)
+        real = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+    char link[64];
+    char target[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    const int ours = n > 0 && (target[n] = '\0', ends_with(target, TMP_SUFFIX));
+    if (ours)
+        step();
+    const int result = real(fd);
+    if (ours)
+        step();
+    return result;
+}
+
+int rename(const char *from, const char *to)
+{
+    static int (*real)(const char *, const char *);
+    if (!real)
+        real = (int (*)(const char *, const char *))dlsym(RTLD_NEXT, "rename");
+    const int ours = ends_with(to, SAVE_SUFFIX);
+    if (ours)
+        step();
+    const int result = real(from, to);
+    if (ours)
+        step();
+    return result;
+}
+
+static int (*real_clock_gettime)(clockid_t, struct timespec *);
+static double time_scale = 1.0;
+static struct timespec origin;
+
+static void clock_setup(void)
+{
+    real_clock_gettime = (int (*)(clockid_t, struct timespec *))dlsym(RTLD_NEXT, "clock_gettime");
+    const char *value = getenv("ZK_TIME_SCALE");
+    time_scale = value ? atof(value) : 1.0;
+    if (time_scale <= 0)
+        time_scale = 1.0;
+    real_clock_gettime(CLOCK_MONOTONIC, &origin);
+}
+
+int clock_gettime(clockid_t clock, struct timespec *out)
+{
+    static pthread_once_t once = PTHREAD_ONCE_INIT;
+    pthread_once(&once, clock_setup);
+    const int result = real_clock_gettime(clock, out);
+    if (result != 0 || time_scale == 1.0 || clock != CLOCK_MONOTONIC)
+        return result;
+    const double elapsed = (double)(out->tv_sec - origin.tv_sec) + (double)(out->tv_nsec - origin.tv_nsec) / 1e9;
+    const double fast = elapsed * time_scale;
+    const long long whole = (long long)fast;
+    out->tv_sec = origin.tv_sec + whole;
+    out->tv_nsec = origin.tv_nsec + (long)((fast - (double)whole) * 1e9);
+    if (out->tv_nsec >= 1000000000L) {
+        out->tv_sec += 1;
+        out->tv_nsec -= 1000000000L;
+    }
+    return result;
+}
