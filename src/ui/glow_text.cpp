@@ -1,5 +1,6 @@
 #include "ui/glow_text.h"
 
+#include "ui/glow_text_cache.h"
 #include "ui/overflow_painter.h"
 
 #include <QFontMetricsF>
@@ -10,8 +11,11 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace zk {
 
@@ -55,12 +59,13 @@ void GlowText::refresh()
     _painter->update();
 }
 
-QPainterPath GlowText::text_path(const QString &text, const QFont &font, const QSizeF &box, int horizontal_alignment,
-                                 int vertical_alignment, int wrap_mode, int elide)
+QList<GlowText::PlacedGlyph> GlowText::laid_out_glyphs(const QString &text, const QFont &font, const QSizeF &box,
+                                                       int horizontal_alignment, int vertical_alignment, int wrap_mode,
+                                                       int elide)
 {
-    QPainterPath path;
+    QList<PlacedGlyph> placed;
     if (text.isEmpty())
-        return path;
+        return placed;
     const bool wrap = wrap_mode != QTextOption::NoWrap;
     // Only a single unwrapped line is cut short here, the common case of an eliding label.
     const QString laid_out = !wrap && elide != Qt::ElideNone
@@ -100,9 +105,19 @@ QPainterPath GlowText::text_path(const QString &text, const QFont &font, const Q
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
             for (qsizetype g = 0; g < glyphs.size(); ++g)
-                path.addPath(raw.pathForGlyph(glyphs[g]).translated(positions[g] + shift));
+                placed.append({raw, glyphs[g], positions[g] + shift});
         }
     }
+    return placed;
+}
+
+QPainterPath GlowText::text_path(const QString &text, const QFont &font, const QSizeF &box, int horizontal_alignment,
+                                 int vertical_alignment, int wrap_mode, int elide)
+{
+    QPainterPath path;
+    for (const PlacedGlyph &glyph :
+         laid_out_glyphs(text, font, box, horizontal_alignment, vertical_alignment, wrap_mode, elide))
+        path.addPath(glyph.font.pathForGlyph(glyph.index).translated(glyph.origin));
     return path;
 }
 
@@ -119,23 +134,169 @@ QString GlowText::shown_text(const QString &text, int format)
     return text;
 }
 
-void GlowText::paint_glow(QPainter &painter)
+namespace {
+
+// One layer of the glow (the shadow or the outline): the union of its glyphs' coverage over
+// a device-pixel rectangle, kept as the largest coverage of any glyph at each pixel.
+struct Coverage
 {
-    const QPainterPath glyphs =
-        text_path(shown_text(_text, _text_format), _font, size(), _horizontal_alignment, _vertical_alignment, _wrap_mode,
-                  _elide);
+    QRect rect;
+    QImage alpha;
+
+    void take(const GlowTextCache::Mask &mask, QPoint at)
+    {
+        const QPoint origin = at + mask.offset - rect.topLeft();
+        const int w = mask.coverage.width();
+        for (int y = 0; y < mask.coverage.height(); ++y) {
+            const uchar *from = mask.coverage.constScanLine(y);
+            uchar *to = alpha.scanLine(origin.y() + y) + origin.x();
+            for (int x = 0; x < w; ++x)
+                to[x] = uchar(std::min(255, to[x] + from[x]));
+        }
+    }
+};
+
+// The raster engine's own product of a premultiplied colour and a coverage, rounded the same way.
+inline uint byte_mul(uint x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Device position `at` split into its whole pixel and its sub-pixel phase.
+void split(QPointF at, QPoint &pixel, QPoint &phase)
+{
+    const qint64 x = std::llround(at.x() * GlowTextCache::PHASE_STEPS);
+    const qint64 y = std::llround(at.y() * GlowTextCache::PHASE_STEPS);
+    constexpr qint64 N = GlowTextCache::PHASE_STEPS;
+    const qint64 px = x >= 0 ? x / N : -((-x + N - 1) / N);
+    const qint64 py = y >= 0 ? y / N : -((-y + N - 1) / N);
+    pixel = QPoint(int(px), int(py));
+    phase = QPoint(int(x - px * N), int(y - py * N));
+}
+
+} // namespace
+
+void GlowText::paint_glow(QPainter &painter) const
+{
+    const QList<PlacedGlyph> glyphs =
+        laid_out_glyphs(shown_text(_text, _text_format), _font, size(), _horizontal_alignment, _vertical_alignment,
+                        _wrap_mode, _elide);
     if (glyphs.isEmpty())
         return;
+    const QTransform transform = painter.transform();
+    if (transform.type() > QTransform::TxScale) {
+        paint_glow_paths(painter, glyphs);
+        return;
+    }
+    const bool shadow = _shadow_color.alpha() > 0;
+    const bool outline = _outline_size > 0 && _outline_color.alpha() > 0;
+    const qreal sx = transform.m11();
+    const qreal sy = transform.m22();
+
+    struct Placed
+    {
+        GlowTextCache::Mask mask;
+        QPoint at;
+    };
+    std::vector<Placed> shadows, outlines;
+    shadows.reserve(std::size_t(glyphs.size()));
+    outlines.reserve(std::size_t(glyphs.size()));
+    Coverage shadow_layer, outline_layer;
+    GlowTextCache &cache = GlowTextCache::shared();
+    const auto place = [&](std::vector<Placed> &into, Coverage &layer, const PlacedGlyph &glyph, QPointF origin,
+                           qreal stroke) {
+        QPoint pixel, phase;
+        split(transform.map(origin), pixel, phase);
+        GlowTextCache::Mask mask = cache.mask(glyph.font, glyph.index, stroke, sx, sy, phase);
+        if (mask.coverage.isNull())
+            return;
+        layer.rect |= QRect(pixel + mask.offset, mask.coverage.size());
+        into.push_back({std::move(mask), pixel});
+    };
+    for (const PlacedGlyph &glyph : glyphs) {
+        if (shadow)
+            place(shadows, shadow_layer, glyph, glyph.origin + _shadow_offset, 0);
+        if (outline)
+            place(outlines, outline_layer, glyph, glyph.origin, 2.0 * _outline_size);
+    }
+    const QRect rect = shadow_layer.rect | outline_layer.rect;
+    if (rect.isEmpty())
+        return;
+    for (Coverage *layer : {&shadow_layer, &outline_layer}) {
+        layer->rect = rect;
+        layer->alpha = QImage(rect.size(), QImage::Format_Alpha8);
+        layer->alpha.fill(0);
+    }
+    for (const Placed &placed : shadows)
+        shadow_layer.take(placed.mask, placed.at);
+    for (const Placed &placed : outlines)
+        outline_layer.take(placed.mask, placed.at);
+
+    // The outline over the shadow over nothing, blended as the raster engine blends a filled
+    // path of each colour: colour times coverage, then source over.
+    const uint shadow_color = qPremultiply(_shadow_color.rgba64()).toArgb32();
+    const uint outline_color = qPremultiply(_outline_color.rgba64()).toArgb32();
+    uint shadow_of[256], outline_of[256];
+    for (uint c = 0; c < 256; ++c) {
+        shadow_of[c] = shadow ? byte_mul(shadow_color, c) : 0;
+        outline_of[c] = outline ? byte_mul(outline_color, c) : 0;
+    }
+    QImage glow(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < rect.height(); ++y) {
+        const uchar *s = shadow_layer.alpha.constScanLine(y);
+        const uchar *o = outline_layer.alpha.constScanLine(y);
+        uint *to = reinterpret_cast<uint *>(glow.scanLine(y));
+        for (int x = 0; x < rect.width(); ++x) {
+            // Most of the box is bare or under one layer alone.
+            if (x + 8 <= rect.width()) {
+                quint64 bare_s, bare_o;
+                std::memcpy(&bare_s, s + x, 8);
+                std::memcpy(&bare_o, o + x, 8);
+                if (!(bare_s | bare_o)) {
+                    std::memset(to + x, 0, 8 * sizeof(uint));
+                    x += 7;
+                    continue;
+                }
+            }
+            if (!s[x]) {
+                to[x] = outline_of[o[x]];
+            } else if (!o[x]) {
+                to[x] = shadow_of[s[x]];
+            } else {
+                const uint over = outline_of[o[x]];
+                to[x] = over + byte_mul(shadow_of[s[x]], qAlpha(~over));
+            }
+        }
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(rect.topLeft(), glow);
+    painter.restore();
+}
+
+void GlowText::paint_glow_paths(QPainter &painter, const QList<PlacedGlyph> &glyphs) const
+{
+    QPainterPath path;
+    for (const PlacedGlyph &glyph : glyphs)
+        path.addPath(glyph.font.pathForGlyph(glyph.index).translated(glyph.origin));
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (_shadow_color.alpha() > 0)
-        painter.fillPath(glyphs.translated(_shadow_offset), _shadow_color);
+        painter.fillPath(path.translated(_shadow_offset), _shadow_color);
     if (_outline_size > 0 && _outline_color.alpha() > 0) {
         QPainterPathStroker stroker;
         stroker.setWidth(2.0 * _outline_size);
         stroker.setJoinStyle(Qt::RoundJoin);
         stroker.setCapStyle(Qt::RoundCap);
-        painter.fillPath(stroker.createStroke(glyphs), _outline_color);
+        painter.fillPath(stroker.createStroke(path), _outline_color);
     }
+    painter.restore();
 }
 
 } // namespace zk

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QQuickItem>
+#include <QRawFont>
 #include <QTextOption>
 #include <QtQml/qqmlregistration.h>
 
@@ -63,10 +64,27 @@ public:
     // The characters a label shows for `text` in `format` (a Text.TextFormat value).
     static QString shown_text(const QString &text, int format);
 
+    // One glyph of a laid-out text: its font, its index in that font and its origin.
+    struct PlacedGlyph
+    {
+        QRawFont font;
+        quint32 index = 0;
+        QPointF origin;
+    };
+
+    // The glyphs of `text` laid out in `box` as a label would place them.
+    static QList<PlacedGlyph> laid_out_glyphs(const QString &text, const QFont &font, const QSizeF &box,
+                                              int horizontal_alignment, int vertical_alignment,
+                                              int wrap_mode = QTextOption::NoWrap, int elide = Qt::ElideNone);
     // The glyph outlines of `text` laid out in `box` as a label would place them.
     static QPainterPath text_path(const QString &text, const QFont &font, const QSizeF &box, int horizontal_alignment,
                                   int vertical_alignment, int wrap_mode = QTextOption::NoWrap,
                                   int elide = Qt::ElideNone);
+
+    // Paints the glow in this item's coordinates (its box at 0,0): the shadow, and the outline
+    // over it, each the union of its glyphs' masks from the shared cache. Under a rotating or
+    // shearing transform it strokes the whole text instead, with the same look.
+    void paint_glow(QPainter &painter) const;
 
 signals:
     void text_changed();
@@ -75,7 +93,7 @@ signals:
     void layout_changed();
 
 private:
-    void paint_glow(QPainter &painter);
+    void paint_glow_paths(QPainter &painter, const QList<PlacedGlyph> &glyphs) const;
     void refresh();
 
     QString _text;

@@ -1,0 +1,96 @@
+#include "ui/glow_text_cache.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <cmath>
+
+namespace zk {
+
+namespace {
+
+// Scales and stroke widths are compared in fixed point, fine enough that a scale which differs
+// less does not move any edge by a visible fraction of a pixel.
+qint64 fixed(qreal value)
+{
+    return qint64(std::llround(value * 4096.0));
+}
+
+} // namespace
+
+size_t qHash(const GlowTextCache::Key &key, size_t seed)
+{
+    return qHashMulti(seed, key.glyph, key.stroke, key.sx, key.sy, key.phase.x(), key.phase.y(),
+                      key.font.pixelSize());
+}
+
+GlowTextCache &GlowTextCache::shared()
+{
+    static GlowTextCache cache;
+    return cache;
+}
+
+GlowTextCache::Mask GlowTextCache::mask(const QRawFont &font, quint32 glyph, qreal stroke_width, qreal sx, qreal sy,
+                                        QPoint phase)
+{
+    Key key{font, glyph, fixed(stroke_width), fixed(sx), fixed(sy), phase};
+    {
+        QMutexLocker lock(&_mutex);
+        const auto found = _masks.constFind(key);
+        if (found != _masks.constEnd())
+            return *found;
+    }
+    // Drawn outside the lock: two painters that miss the same glyph at once draw it twice,
+    // which is cheaper than making every other painter wait.
+    Mask made = render(font, glyph, stroke_width, sx, sy, phase);
+    QMutexLocker lock(&_mutex);
+    if (_masks.size() >= CAPACITY)
+        _masks.clear();
+    _masks.insert(std::move(key), made);
+    return made;
+}
+
+GlowTextCache::Mask GlowTextCache::render(const QRawFont &font, quint32 glyph, qreal stroke_width, qreal sx, qreal sy,
+                                          QPoint phase)
+{
+    QPainterPath path = font.pathForGlyph(glyph);
+    if (stroke_width > 0) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(stroke_width);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::RoundCap);
+        path = stroker.createStroke(path);
+    }
+    const QPointF at(qreal(phase.x()) / PHASE_STEPS, qreal(phase.y()) / PHASE_STEPS);
+    path = QTransform(sx, 0, 0, sy, at.x(), at.y()).map(path);
+    const QRectF bounds = path.boundingRect();
+    if (path.isEmpty() || bounds.isEmpty())
+        return {};
+    // One spare pixel each way for the anti-aliased edge.
+    const QPoint top_left(int(std::floor(bounds.left())) - 1, int(std::floor(bounds.top())) - 1);
+    const QPoint bottom_right(int(std::ceil(bounds.right())) + 1, int(std::ceil(bounds.bottom())) + 1);
+    Mask mask;
+    mask.offset = top_left;
+    mask.coverage = QImage(bottom_right.x() - top_left.x(), bottom_right.y() - top_left.y(), QImage::Format_Alpha8);
+    mask.coverage.fill(0);
+    QPainter painter(&mask.coverage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-top_left);
+    painter.fillPath(path, Qt::white);
+    return mask;
+}
+
+int GlowTextCache::size() const
+{
+    QMutexLocker lock(&_mutex);
+    return int(_masks.size());
+}
+
+void GlowTextCache::clear()
+{
+    QMutexLocker lock(&_mutex);
+    _masks.clear();
+}
+
+} // namespace zk

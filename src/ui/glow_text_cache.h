@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QPoint>
+#include <QPointF>
+#include <QRawFont>
+
+namespace zk {
+
+// Coverage masks of single glyphs, filled or stroked, as the raster engine draws them at one
+// device scale and sub-pixel phase. A glowing label's glow is the union of its glyphs' masks,
+// so a label whose text changes reuses the masks of the glyphs it showed before and strokes no
+// outline again. Shared by every glowing label, which may paint on the render thread.
+class GlowTextCache
+{
+public:
+    // Sub-pixel phases are kept in steps of 1/PHASE_STEPS of a device pixel.
+    static constexpr int PHASE_STEPS = 256;
+    // Past this many masks the cache starts again, so text that never repeats stays bounded.
+    static constexpr int CAPACITY = 1024;
+
+    struct Mask
+    {
+        // Format_Alpha8 coverage; null for a glyph without ink.
+        QImage coverage;
+        // Where the mask's top-left lies from the device pixel the glyph origin fell into.
+        QPoint offset;
+    };
+
+    static GlowTextCache &shared();
+
+    // The glyph's outline filled (stroke_width 0) or stroked that wide with round joins and
+    // caps, scaled by sx and sy, its origin `phase` (0..PHASE_STEPS-1 each way) steps into the
+    // pixel.
+    Mask mask(const QRawFont &font, quint32 glyph, qreal stroke_width, qreal sx, qreal sy, QPoint phase);
+
+    int size() const;
+    void clear();
+
+private:
+    struct Key
+    {
+        QRawFont font;
+        quint32 glyph = 0;
+        qint64 stroke = 0;
+        qint64 sx = 0;
+        qint64 sy = 0;
+        QPoint phase;
+
+        bool operator==(const Key &other) const
+        {
+            return glyph == other.glyph && stroke == other.stroke && sx == other.sx && sy == other.sy &&
+                   phase == other.phase && font == other.font;
+        }
+    };
+    friend size_t qHash(const Key &key, size_t seed);
+
+    static Mask render(const QRawFont &font, quint32 glyph, qreal stroke_width, qreal sx, qreal sy, QPoint phase);
+
+    mutable QMutex _mutex;
+    QHash<Key, Mask> _masks;
+};
+
+} // namespace zk

@@ -1,0 +1,209 @@
+#include "ui/glow_text.h"
+#include "ui/glow_text_cache.h"
+#include "ui/theme.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QTest>
+
+#include <memory>
+
+using zk::GlowText;
+using zk::LabelStyle;
+
+namespace {
+
+struct Difference
+{
+    int largest = 0;
+    // Pixels where some channel is off by more than one step.
+    int off_pixels = 0;
+    int inked_pixels = 0;
+};
+
+Difference compare(const QImage &a, const QImage &b)
+{
+    Difference d;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int diff = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                       std::abs(qBlue(p[x]) - qBlue(q[x])), std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
+            d.largest = std::max(d.largest, diff);
+            d.off_pixels += diff > 1;
+            d.inked_pixels += qAlpha(p[x]) > 0;
+        }
+    }
+    return d;
+}
+
+// The glow as the look defines it, drawn in one go from the whole text's outline: the text
+// filled in the shadow colour at the shadow offset, then its outline stroked twice the outline
+// size wide, round, in the outline colour over it.
+void paint_reference(QPainter &painter, const GlowText &glow)
+{
+    const QPainterPath glyphs =
+        GlowText::text_path(GlowText::shown_text(glow.text(), glow.text_format()), glow.font(), glow.size(),
+                            glow.horizontal_alignment(), glow.vertical_alignment(), glow.wrap_mode());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(glyphs.translated(glow.shadow_offset()), glow.shadow_color());
+    QPainterPathStroker stroker;
+    stroker.setWidth(2.0 * glow.outline_size());
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    painter.fillPath(stroker.createStroke(glyphs), glow.outline_color());
+}
+
+} // namespace
+
+class TestGlowText : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<zk::Theme> _theme = zk::build_theme();
+
+    QImage paint(const GlowText &glow, const QTransform &transform, bool reference)
+    {
+        const qreal bleed = 20;
+        const QRectF area = transform.mapRect(QRectF(-bleed, -bleed, glow.width() + 2 * bleed, glow.height() + 2 * bleed));
+        QImage image(area.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(-area.topLeft());
+        painter.setTransform(transform, true);
+        if (reference)
+            paint_reference(painter, glow);
+        else
+            glow.paint_glow(painter);
+        return image;
+    }
+
+private slots:
+    void glow_looks_as_one_stroke_of_the_whole_text_data()
+    {
+        QTest::addColumn<QString>("variation");
+        QTest::addColumn<int>("font_size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<int>("wrap");
+        QTest::addColumn<QTransform>("transform");
+        const QTransform one;
+        const QTransform half = QTransform::fromScale(0.5, 0.5);
+        const QTransform odd = QTransform::fromScale(1.37, 1.37);
+        const QTransform uneven = QTransform::fromScale(0.5013, 0.4991);
+        const QTransform turned = QTransform().rotate(7);
+        const QSizeF score(600, 220);
+        const int none = QTextOption::NoWrap;
+        QTest::newRow("score, 3 digits") << "ScoreLabel" << 150 << "123" << score << none << one;
+        QTest::newRow("score on a half-size window") << "ScoreLabel" << 150 << "480" << score << none << half;
+        QTest::newRow("score at an odd scale") << "ScoreLabel" << 150 << "907" << score << none << odd;
+        QTest::newRow("score scaled unevenly") << "ScoreLabel" << 150 << "55" << score << none << uneven;
+        QTest::newRow("time at score size") << "AccentLabel" << 150 << "9.8" << score << none << one;
+        QTest::newRow("accent heading") << "AccentLabel" << 40 << "Level 12 - Fast Tap" << QSizeF(700, 60) << none << one;
+        QTest::newRow("title, letters that touch") << "TitleLabel" << 84 << "ZORP KIX!" << QSizeF(700, 120) << none << odd;
+        QTest::newRow("big text wrapped") << "BigLabel" << 140 << "Time's up!" << QSizeF(500, 400)
+                                          << int(QTextOption::WordWrap) << one;
+        QTest::newRow("rotated") << "BigLabel" << 140 << "GO!" << QSizeF(500, 200) << none << turned;
+    }
+
+    void glow_looks_as_one_stroke_of_the_whole_text()
+    {
+        QFETCH(QString, variation);
+        QFETCH(int, font_size);
+        QFETCH(QString, text);
+        QFETCH(QSizeF, box);
+        QFETCH(int, wrap);
+        QFETCH(QTransform, transform);
+        const LabelStyle look = _theme->label(variation);
+        QVERIFY(look.has_glow);
+        GlowText glow;
+        QFont font;
+        font.setPixelSize(font_size);
+        font.setBold(true);
+        glow.setSize(box);
+        glow.set_font(font);
+        glow.set_text(text);
+        glow.set_outline_color(look.outline_color);
+        glow.set_outline_size(look.outline_size);
+        glow.set_shadow_color(look.shadow_color);
+        glow.set_shadow_offset(look.shadow_offset);
+        glow.set_horizontal_alignment(Qt::AlignHCenter);
+        glow.set_vertical_alignment(Qt::AlignVCenter);
+        glow.set_wrap_mode(wrap);
+
+        const QImage reference = paint(glow, transform, true);
+        // Twice: once as the masks are made, once from the cache.
+        for (int pass = 0; pass < 2; ++pass) {
+            const QImage painted = paint(glow, transform, false);
+            const Difference d = compare(reference, painted);
+            const QString report = QStringLiteral("pass %1: largest step %2, %3 of %4 inked pixels off")
+                                       .arg(pass).arg(d.largest).arg(d.off_pixels).arg(d.inked_pixels);
+            QVERIFY(d.inked_pixels > 100);
+            // Rounding of the sub-pixel position and of the blend may move a channel by a step or
+            // two at a few edge pixels; a misplaced glyph or a lost overlap shows in many more.
+            QVERIFY2(d.largest <= 2, qPrintable(report));
+            QVERIFY2(d.off_pixels * 100 <= d.inked_pixels, qPrintable(report));
+        }
+    }
+
+    void a_changed_text_reuses_the_glyphs_it_showed()
+    {
+        const LabelStyle look = _theme->label(QStringLiteral("ScoreLabel"));
+        GlowText glow;
+        QFont font;
+        font.setPixelSize(look.font_size);
+        glow.setSize(QSizeF(600, 220));
+        glow.set_font(font);
+        glow.set_outline_color(look.outline_color);
+        glow.set_outline_size(look.outline_size);
+        glow.set_shadow_color(look.shadow_color);
+        glow.set_shadow_offset(look.shadow_offset);
+        glow.set_horizontal_alignment(Qt::AlignHCenter);
+        zk::GlowTextCache::shared().clear();
+        // A score counting up: each digit is drawn at one of three places in the pixel grid at
+        // most, for the shadow and the outline, so the masks made stay few.
+        for (int score = 0; score <= 999; ++score) {
+            glow.set_text(QString::number(score));
+            paint(glow, QTransform(), false);
+        }
+        QVERIFY2(zk::GlowTextCache::shared().size() <= 10 * 3 * 2, qPrintable(QString::number(zk::GlowTextCache::shared().size())));
+        // Past its capacity the cache starts again instead of growing.
+        for (int size = 20; zk::GlowTextCache::shared().size() + 20 <= zk::GlowTextCache::CAPACITY; ++size) {
+            font.setPixelSize(size);
+            glow.set_font(font);
+            glow.set_text(QStringLiteral("1234567890"));
+            paint(glow, QTransform(), false);
+        }
+        font.setPixelSize(10);
+        glow.set_font(font);
+        paint(glow, QTransform(), false);
+        QVERIFY(zk::GlowTextCache::shared().size() <= zk::GlowTextCache::CAPACITY);
+    }
+
+    void no_text_paints_nothing()
+    {
+        GlowText glow;
+        glow.setSize(QSizeF(100, 50));
+        glow.set_outline_color(Qt::red);
+        glow.set_outline_size(8);
+        glow.set_text(QStringLiteral("   "));
+        QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        glow.paint_glow(painter);
+        painter.end();
+        QCOMPARE(image, [] { QImage blank(200, 100, QImage::Format_ARGB32_Premultiplied); blank.fill(Qt::transparent); return blank; }());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    TestGlowText test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_glow_text.moc"
