@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zk::bench {
 
@@ -22,11 +24,16 @@ inline void BM_EmptyCall(benchmark::State &state)
 }
 BENCHMARK(BM_EmptyCall);
 
-// Keeps each benchmark's time per iteration in nanoseconds.
+// Keeps each benchmark's time per iteration in nanoseconds and prints each one as a multiple of
+// its floor: the floors named with against(), or the empty call for every benchmark when none was.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> ns;
+
+    // Prints `name` as a multiple of `floor`, a benchmark of the same run doing the plain version
+    // of the same work.
+    void against(const std::string &name, const std::string &floor) { _floors.emplace_back(name, floor); }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -39,16 +46,32 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Prints "operation, ns, x empty call"; nothing when the floor was not run (a filter left it out).
+    // Prints "operation, ns, floor, x floor"; a pair whose benchmarks were not run (a filter left
+    // them out) is left out.
     void print_ratios() const
     {
-        const auto base = ns.find("BM_EmptyCall");
-        if (base == ns.end() || base->second <= 0)
-            return;
-        std::printf("\n%-30s %12s %12s\n", "operation", "ns", "x empty call");
-        for (const auto &[name, value] : ns)
-            std::printf("%-30s %12.1f %12.1f\n", name.c_str(), value, value / base->second);
+        std::vector<std::pair<std::string, std::string>> pairs = _floors;
+        if (pairs.empty()) {
+            for (const auto &entry : ns)
+                pairs.emplace_back(entry.first, "BM_EmptyCall");
+        }
+        bool header = false;
+        for (const auto &[name, floor] : pairs) {
+            const auto value = ns.find(name);
+            const auto base = ns.find(floor);
+            if (value == ns.end() || base == ns.end() || base->second <= 0)
+                continue;
+            if (!header) {
+                std::printf("\n%-36s %12s  %-30s %10s\n", "operation", "ns", "floor", "x floor");
+                header = true;
+            }
+            std::printf("%-36s %12.1f  %-30s %10.2f\n", name.c_str(), value->second, floor.c_str(),
+                        value->second / base->second);
+        }
     }
+
+private:
+    std::vector<std::pair<std::string, std::string>> _floors;
 };
 
 } // namespace zk::bench

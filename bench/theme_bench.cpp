@@ -1,14 +1,33 @@
-// The cost of painting themed boxes and glowing text as a 2x screen would, next to a floor of
-// filling the same area with one plain rounded rectangle in the same run.
+// The cost of painting themed boxes as a 2x screen would, next to a floor of filling the same
+// area with one plain rounded rectangle, and of repainting a glowing score label through its own
+// paint function, next to a floor of painting the same text as a plain label; both floors are
+// measured in the same run.
 #include "ui/glow_text.h"
+#include "ui/glow_text_cache.h"
 #include "ui/paint_styled_box.h"
 #include "ui/theme.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <chrono>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+
+#include "empty_call_floor.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 using namespace zk;
 
@@ -53,41 +72,130 @@ void box(benchmark::State &state, const char *variation, bool glow)
     }
 }
 
-void glow_text(benchmark::State &state)
+// A three-digit score at the score size, as the Fast Tap board shows it, in a box of the
+// label's own size; each repaint shows the next score.
+struct ScoreLabel
 {
-    const auto theme = build_theme();
-    const LabelStyle look = theme->label(QStringLiteral("ScoreLabel"));
     QFont font;
-    font.setPixelSize(look.font_size);
-    QImage image = canvas(16);
+    LabelStyle look;
+    QSizeF box;
+
+    ScoreLabel()
+    {
+        look = build_theme()->label(QStringLiteral("ScoreLabel"));
+        font.setPixelSize(look.font_size);
+        font.setBold(true);
+        const QFontMetricsF metrics(font);
+        box = QSizeF(std::ceil(metrics.horizontalAdvance(QStringLiteral("888"))), std::ceil(metrics.height()));
+    }
+
+    static QString score(int n) { return QString::number(100 + n % 900); }
+};
+
+void plain_label(benchmark::State &state)
+{
+    const ScoreLabel label;
+    QImage image(label.box.toSize(), QImage::Format_ARGB32_Premultiplied);
+    int n = 0;
     for (auto _ : state) {
-        const QPainterPath glyphs = GlowText::text_path(QStringLiteral("12345"), font, BUTTON.size() * 2,
-                                                        Qt::AlignHCenter, Qt::AlignVCenter);
+        image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(SCALE, SCALE);
-        QPainterPathStroker stroker;
-        stroker.setWidth(2.0 * look.outline_size);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        painter.fillPath(glyphs.translated(look.shadow_offset), look.shadow_color);
-        painter.fillPath(stroker.createStroke(glyphs), look.outline_color);
+        painter.setFont(label.font);
+        painter.setPen(label.look.color);
+        painter.drawText(QRectF(QPointF(0, 0), label.box), Qt::AlignCenter, ScoreLabel::score(n++));
+    }
+}
+
+// `cached`: the glyphs' masks are made already, as from the second score on in a round.
+void glowing_label(benchmark::State &state, bool cached)
+{
+    const ScoreLabel label;
+    GlowText glow;
+    glow.setSize(label.box);
+    glow.set_font(label.font);
+    glow.set_outline_color(label.look.outline_color);
+    glow.set_outline_size(label.look.outline_size);
+    glow.set_shadow_color(label.look.shadow_color);
+    glow.set_shadow_offset(label.look.shadow_offset);
+    glow.set_horizontal_alignment(Qt::AlignHCenter);
+    glow.set_vertical_alignment(Qt::AlignVCenter);
+    const int bleed = label.look.outline_size + int(std::ceil(label.look.shadow_offset.y())) + 1;
+    QImage image((label.box + QSizeF(2 * bleed, 2 * bleed)).toSize(), QImage::Format_ARGB32_Premultiplied);
+    int n = 0;
+    for (auto _ : state) {
+        if (!cached)
+            GlowTextCache::shared().clear();
+        glow.set_text(ScoreLabel::score(n++));
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(bleed, bleed);
+        glow.paint_glow(painter);
+    }
+}
+
+// A frame of a window holding one score label whose text changed, rendered by the software
+// scene graph: the label lays out its text again and, if it glows, paints its glow.
+void label_frame(benchmark::State &state, const char *variation)
+{
+    const ScoreLabel label;
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    view.setColor(Qt::black);
+    view.resize(label.box.toSize() + QSize(60, 60));
+    QQmlComponent component(view.engine());
+    component.setData(QByteArrayLiteral("import QtQuick\nimport ZorpKix.Ui\nZkLabel { font.bold: true; font.pixelSize: ") +
+                          QByteArray::number(label.look.font_size) + " }",
+                      QUrl(QStringLiteral("qrc:/bench/Label.qml")));
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+    if (!item) {
+        state.SkipWithError("no label");
+        return;
+    }
+    item->setProperty("variation", QString::fromLatin1(variation));
+    item->setParentItem(view.contentItem());
+    item->setPosition(QPointF(30, 30));
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        state.SkipWithError("window not exposed");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        item->setProperty("text", ScoreLabel::score(n++));
+        QImage frame = view.grabWindow();
+        benchmark::DoNotOptimize(frame.constBits());
     }
 }
 
 } // namespace
 
+BENCHMARK_CAPTURE(label_frame, plain, "")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(label_frame, glowing, "ScoreLabel")->Unit(benchmark::kMicrosecond);
 BENCHMARK(floor_rounded_rect)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(box, plain_button_without_glow, "Button", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(box, plain_button, "Button", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(box, primary_button, "PrimaryButton", true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(glow_text)->Unit(benchmark::kMicrosecond);
+BENCHMARK(plain_label)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(glowing_label, cached, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(glowing_label, first_time, false)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
+    const auto theme = build_theme();
+    ThemeQml::instance = theme.get();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RatioReporter reporter;
+    for (const char *box : {"box/plain_button_without_glow", "box/plain_button", "box/primary_button"})
+        reporter.against(box, "floor_rounded_rect");
+    // Goal: a glowing score label repaints in at most 3x the time of a plain one.
+    reporter.against("glowing_label/cached", "plain_label");
+    reporter.against("glowing_label/first_time", "plain_label");
+    reporter.against("label_frame/glowing", "label_frame/plain");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratios();
     benchmark::Shutdown();
     return 0;
 }
