@@ -4,7 +4,13 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "core/scheduler.h"
+
 #include <QtGlobal>
+
+#include <algorithm>
+
+#include <dlfcn.h>
 
 namespace zk {
 
@@ -13,6 +19,8 @@ struct OpenAlOutput::Device
     ALCdevice *device = nullptr;
     ALCcontext *context = nullptr;
     LPALCRENDERSAMPLESSOFT render_samples = nullptr;
+    LPALCDEVICEPAUSESOFT pause = nullptr;
+    LPALCDEVICERESUMESOFT resume = nullptr;
 };
 
 namespace {
@@ -20,6 +28,21 @@ namespace {
 constexpr ALCint MIX_RATE = Synth::MIX_RATE;
 // Enough mono sources for every voice of every clip, with room for new events.
 constexpr ALCint MONO_SOURCES = 128;
+
+// ALSA prints every failed probe of a missing card on stderr through its error handler; OpenAL
+// Soft loads the same library, so a silent handler set here covers its probing too.
+void ignore_alsa_error(const char *, int, const char *, int, const char *, ...) {}
+
+void quieten_alsa()
+{
+    using ErrorHandler = void (*)(const char *, int, const char *, int, const char *, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    static void *const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa)
+        return;
+    if (auto set_handler = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set_handler(&ignore_alsa_error);
+}
 
 } // namespace
 
@@ -44,6 +67,7 @@ OpenAlOutput::OpenAlOutput(Target target)
         if (_device->device)
             _device->context = alcCreateContext(_device->device, attributes);
     } else {
+        quieten_alsa();
         _device->device = alcOpenDevice(nullptr);
         // The period size and count come from alsoft.conf beside the executable; OpenAL Soft
         // ignores ALC_REFRESH for playback devices.
@@ -54,6 +78,12 @@ OpenAlOutput::OpenAlOutput(Target target)
     if (!_device->context || !alcMakeContextCurrent(_device->context)) {
         qWarning("No audio device could be opened; the game runs without sound.");
         release();
+        return;
+    }
+    if (target == Target::Device && alcIsExtensionPresent(_device->device, "ALC_SOFT_pause_device")) {
+        _device->pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(_device->device, "alcDevicePauseSOFT"));
+        _device->resume =
+            reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(_device->device, "alcDeviceResumeSOFT"));
     }
 }
 
@@ -114,6 +144,7 @@ int OpenAlOutput::add_clip(const Clip &clip)
             alGetError();
         }
     }
+    player.length_ms = (qint64(clip.sample_count()) * 1000 + MIX_RATE - 1) / MIX_RATE;
     _players.push_back(player);
     return int(_players.size()) - 1;
 }
@@ -125,9 +156,57 @@ void OpenAlOutput::play(int clip_id)
     Player &player = _players[std::size_t(clip_id)];
     if (!player.ready)
         return;
+    if (_resting) {
+        // Resuming restarts the mixer at once; the source below is picked up by its first period.
+        _device->resume(_device->device);
+        _resting = false;
+    }
     // The ring's next voice is the one started longest ago; playing it again restarts it.
     alSourcePlay(player.voices[std::size_t(player.next)]);
     player.next = (player.next + 1) % VOICES;
+    if (_rest_timer) {
+        _quiet_from_ms = std::max(_quiet_from_ms, _now_ms() + player.length_ms);
+        check_rest_later();
+    }
+}
+
+void OpenAlOutput::rest_when_silent(Scheduler &timer, Clock now_ms)
+{
+    if (!is_open() || !_device->pause || !_device->resume)
+        return;
+    _rest_timer = &timer;
+    _now_ms = std::move(now_ms);
+    _rest_context = std::make_unique<QObject>();
+    _quiet_from_ms = _now_ms();
+    check_rest_later();
+}
+
+bool OpenAlOutput::is_resting() const
+{
+    return _resting;
+}
+
+// One check is pending at most, so a burst of plays schedules nothing after its first.
+void OpenAlOutput::check_rest_later()
+{
+    if (_rest_check_pending || _resting)
+        return;
+    _rest_check_pending = true;
+    const qint64 wait = std::max<qint64>(0, _quiet_from_ms + REST_AFTER_MS - _now_ms());
+    _rest_timer->call_after(wait, _rest_context.get(), [this] { check_rest(); });
+}
+
+void OpenAlOutput::check_rest()
+{
+    _rest_check_pending = false;
+    if (_resting || !is_open())
+        return;
+    if (_now_ms() < _quiet_from_ms + REST_AFTER_MS) {
+        check_rest_later();
+        return;
+    }
+    _device->pause(_device->device);
+    _resting = true;
 }
 
 void OpenAlOutput::stop_all()

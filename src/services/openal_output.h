@@ -3,19 +3,28 @@
 #include "services/audio_output.h"
 
 #include <QList>
+#include <QObject>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace zk {
 
+class Scheduler;
+
 // Mixes clips through OpenAL Soft: one buffer per clip and a ring of voices (sources) per clip,
 // so a play past the last voice cuts off the oldest. Without a device every call is a no-op.
+// Given a timer, the device rests (its mixer stops) once nothing has sounded for REST_AFTER_MS
+// and wakes at the next play.
 class OpenAlOutput final : public AudioOutput
 {
 public:
     static constexpr int VOICES = 6;
+    static constexpr qint64 REST_AFTER_MS = 1500;
+    // Milliseconds of a monotonic clock.
+    using Clock = std::function<qint64()>;
 
     enum class Target {
         // The system's default output device.
@@ -44,6 +53,12 @@ public:
     // Loopback only: mixes the next frames into out.
     void render(qint16 *out, int frames);
 
+    // Lets the device rest after a silence, timed by `timer` against `now_ms`; a device that
+    // cannot pause (or no device) keeps running as before.
+    void rest_when_silent(Scheduler &timer, Clock now_ms);
+    // Whether the device is resting now.
+    bool is_resting() const;
+
 private:
     struct Player
     {
@@ -51,13 +66,24 @@ private:
         std::array<unsigned, VOICES> voices{};
         int next = 0;
         bool ready = false;
+        qint64 length_ms = 0;
     };
     struct Device;
 
     void release();
+    void check_rest_later();
+    void check_rest();
 
     std::unique_ptr<Device> _device;
     std::vector<Player> _players;
+    Scheduler *_rest_timer = nullptr;
+    Clock _now_ms;
+    // Context of the pending rest check, so a check outliving the output is dropped.
+    std::unique_ptr<QObject> _rest_context;
+    bool _rest_check_pending = false;
+    bool _resting = false;
+    // When the last sound started so far ends.
+    qint64 _quiet_from_ms = 0;
 };
 
 } // namespace zk

@@ -1,7 +1,10 @@
+#include "../support/manual_scheduler.h"
 #include "platform/simulated_device.h"
 #include "services/feedback.h"
 #include "services/openal_output.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -76,12 +79,32 @@ private slots:
         QCOMPARE(output.sounding(end), 0);
     }
 
+    // Whether or not this machine has a sound card, opening prints at most our one line.
+    void opening_the_sound_card_driver_prints_no_probing()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZK_OPEN_DEVICE_ONLY"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ALSOFT_DRIVERS"), QStringLiteral("alsa"));
+        env.remove(QStringLiteral("ALSOFT_LOGLEVEL"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        const QString printed = QString::fromLocal8Bit(child.readAllStandardError()).trimmed();
+        if (!printed.isEmpty())
+            QCOMPARE(printed, QStringLiteral("No audio device could be opened; the game runs without sound."));
+    }
+
     void without_a_device_the_game_runs_silently()
     {
         QTest::ignoreMessage(QtWarningMsg, "No audio device could be opened; the game runs without sound.");
         OpenAlOutput output;
         QVERIFY(!output.is_open());
         QCOMPARE(output.latency_nsec(), qint64(-1));
+        ManualScheduler timer;
+        output.rest_when_silent(timer, [] { return qint64(0); });
+        QVERIFY(timer.delays().isEmpty());
 
         SimulatedDevice phone;
         Feedback feedback([](const QString &) { return true; }, phone, output);
@@ -93,5 +116,15 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestOpenAlOutput)
+int main(int argc, char **argv)
+{
+    // As a child: open the default device through the library's sound-card driver, and stop.
+    if (qEnvironmentVariableIsSet("ZK_OPEN_DEVICE_ONLY")) {
+        OpenAlOutput output;
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    TestOpenAlOutput test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_openal_output.moc"

@@ -1,13 +1,18 @@
+#include "../support/manual_scheduler.h"
 #include "platform/simulated_device.h"
 #include "services/feedback.h"
 #include "services/openal_output.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
+#include <QThread>
+
 #include <cmath>
+#include <map>
 
 using namespace zk;
 
@@ -77,6 +82,18 @@ double best_match(const QList<qint16> &output, const Clip &clip)
     return best;
 }
 
+const Clip &clip_of(const char *event)
+{
+    static std::map<QString, Clip> clips;
+    const QString name = QString::fromLatin1(event);
+    auto found = clips.find(name);
+    if (found == clips.end()) {
+        const int index = FeedbackEvents::index_of(name);
+        found = clips.emplace(name, Feedback::synthesize(FeedbackEvents::EVENTS()[std::size_t(index)].notes)).first;
+    }
+    return found->second;
+}
+
 } // namespace
 
 class TestOpenAlWave : public QObject
@@ -130,6 +147,42 @@ private slots:
         QVERIFY(wave.samples.size() >= tap.sample_count());
         const double match = best_match(wave.samples, tap);
         QVERIFY2(match > 0.99, qPrintable(QString::number(match)));
+    }
+
+    // The file device writes as it mixes, so a resting device leaves the file as it was.
+    void rests_after_a_silence_and_wakes_to_play()
+    {
+        qint64 now = 1'000;
+        ManualScheduler timer;
+        OpenAlOutput output;
+        QVERIFY(output.is_open());
+        const int tap = output.add_clip(clip_of("tap"));
+        output.rest_when_silent(timer, [&] { return now; });
+        QCOMPARE(timer.delays(), QList<qint64>{OpenAlOutput::REST_AFTER_MS});
+
+        // A play during the wait moves the rest to the same silence after its own sound.
+        now += 1'000;
+        output.play(tap);
+        timer.fire_all();
+        QVERIFY(!output.is_resting());
+        const qint64 tap_ms = (qint64(clip_of("tap").sample_count()) * 1000 + Synth::MIX_RATE - 1) / Synth::MIX_RATE;
+        QCOMPARE(timer.delays(), QList<qint64>{tap_ms + OpenAlOutput::REST_AFTER_MS});
+        QTRY_COMPARE_WITH_TIMEOUT(output.sounding(tap), 0, 5000);
+
+        now += tap_ms + OpenAlOutput::REST_AFTER_MS;
+        timer.fire_all();
+        QVERIFY(output.is_resting());
+        QVERIFY(timer.delays().isEmpty());
+        const qint64 rested_size = QFileInfo(_wave_path).size();
+        QThread::msleep(300);
+        QCOMPARE(QFileInfo(_wave_path).size(), rested_size);
+
+        // The next play wakes the device and sounds; the rest is timed again from it.
+        output.play(tap);
+        QVERIFY(!output.is_resting());
+        QCOMPARE(timer.delays().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(output.sounding(tap), 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(_wave_path).size() > rested_size, 5000);
     }
 
 private:
