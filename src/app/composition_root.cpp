@@ -46,7 +46,9 @@ CompositionRoot::CompositionRoot(const AppOptions &options)
     SaveManagerQml::instance = _save_manager.get();
 
     // Sound and vibration settings are read at every event, so a change applies at once.
-    _audio = std::make_unique<OpenAlOutput>();
+    auto openal = std::make_unique<OpenAlOutput>();
+    OpenAlOutput *mixer = openal.get();
+    _audio = std::move(openal);
     _feedback = std::make_unique<Feedback>(
         [store = _save_manager.get()](const QString &key) { return store->get_value(key).toBool(); },
         *_device, *_audio);
@@ -55,6 +57,10 @@ CompositionRoot::CompositionRoot(const AppOptions &options)
     // Ads and leaderboards over the phone services, which a desktop build lacks; on request
     // over simulated ones so that every online path can be tried.
     _timers = std::make_unique<QtScheduler>();
+    // The mixer stops while nothing sounds, so an idle screen costs no processor time.
+    QElapsedTimer since_start;
+    since_start.start();
+    mixer->rest_when_silent(*_timers, [since_start] { return since_start.elapsed(); });
     Scheduler *ad_timers = _timers.get();
     LeaderboardIds leaderboard_ids = LeaderboardIds::from_build();
     if (options.simulate_services) {
