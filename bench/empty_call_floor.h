@@ -62,10 +62,10 @@ public:
             if (value == ns.end() || base == ns.end() || base->second <= 0)
                 continue;
             if (!header) {
-                std::printf("\n%-36s %12s  %-30s %10s\n", "operation", "ns", "floor", "x floor");
+                std::printf("\n%-52s %12s  %-52s %8s\n", "operation", "ns", "floor", "x floor");
                 header = true;
             }
-            std::printf("%-36s %12.1f  %-30s %10.2f\n", name.c_str(), value->second, floor.c_str(),
+            std::printf("%-52s %12.1f  %-52s %8.2f\n", name.c_str(), value->second, floor.c_str(),
                         value->second / base->second);
         }
     }

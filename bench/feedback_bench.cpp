@@ -1,8 +1,10 @@
 // Start-up synthesis of the feedback clips and the cost of one play (settings read from a real
 // save store), next to an empty call and a bare OpenAL play of one source measured in the same
-// run; also counts the heap allocations of a play and prints the output latency that OpenAL
-// reports for the configured device.
+// run; the time from a play to the mixer's first samples of it on a device that rests between
+// sounds, next to the same on a running device; also counts the heap allocations of a play and
+// prints the output latency that OpenAL reports for the configured device.
 #include "core/posix_file_system.h"
+#include "core/scheduler.h"
 #include "platform/absent_device.h"
 #include "services/feedback.h"
 #include "services/openal_output.h"
@@ -17,6 +19,9 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -142,6 +147,65 @@ void BM_PlayTapOpenAl(benchmark::State &state)
 BENCHMARK(BM_PlayTapOpenAl);
 
 
+// Holds the output's rest check until the bench fires it.
+class HeldTimer final : public Scheduler
+{
+public:
+    void call_after(qint64, QObject *, std::function<void()> action) override { held = std::move(action); }
+    void fire()
+    {
+        if (auto action = std::exchange(held, {}))
+            action();
+    }
+    std::function<void()> held;
+};
+
+// From play() to the mixer having mixed the first samples of the clip (its voice's offset has
+// moved), on a device that `rest`s before each play or on one kept running.
+void first_sound(benchmark::State &state, bool rest)
+{
+    HeldTimer timer;
+    qint64 now = 0;
+    OpenAlOutput output;
+    if (!output.is_open()) {
+        state.SkipWithError("no audio device");
+        return;
+    }
+    const auto &events = FeedbackEvents::EVENTS();
+    const int clip = output.add_clip(Feedback::synthesize(events[std::size_t(FeedbackEvents::index_of(u"tap"))].notes));
+    output.rest_when_silent(timer, [&] { return now; });
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        output.stop_all();
+        if (rest) {
+            now += 1'000'000;
+            timer.fire();
+            if (!output.is_resting()) {
+                state.SkipWithError("the device does not rest");
+                break;
+            }
+        } else {
+            // Keep the device awake: a rest is never due.
+            now = 0;
+            timer.held = {};
+            // Land the play at a random point of the mixer's period, as a tap would.
+            std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % 3000));
+        }
+        const auto begin = Clock::now();
+        output.play(clip);
+        QList<double> offsets;
+        do {
+            offsets = output.sounding_offsets(clip);
+        } while (offsets.isEmpty() || offsets.first() <= 0.0);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    }
+    output.stop_all();
+}
+void BM_FirstSoundWhileRunning(benchmark::State &state) { first_sound(state, false); }
+void BM_FirstSoundAfterRest(benchmark::State &state) { first_sound(state, true); }
+BENCHMARK(BM_FirstSoundWhileRunning)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_FirstSoundAfterRest)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+
 long allocations_per_play()
 {
     Feedback &feedback = shared_feedback();
@@ -165,6 +229,12 @@ int main(int argc, char **argv)
     setenv("ALSOFT_CONF", ZK_ALSOFT_CONF, 0);
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
+    reporter.against("BM_PlayTapNoDevice", "BM_EmptyCall");
+    reporter.against("BM_BareOpenAlPlay", "BM_EmptyCall");
+    reporter.against("BM_PlayTapOpenAl", "BM_BareOpenAlPlay");
+    reporter.against("BM_FeedbackStart", "BM_SynthesizeNineClips");
+    reporter.against("BM_FirstSoundAfterRest/iterations:300/manual_time",
+                     "BM_FirstSoundWhileRunning/iterations:300/manual_time");
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     OpenAlOutput &output = shared_output();
