@@ -45,8 +45,13 @@ struct App
         window.resize(1080, 1920);
         root = MainScreen::create(engine, window, services->screen_services(), services->device());
         QObject::connect(&services->app_state(), &zk::AppState::screen_requested, &window, [this] {
-            if (auto *play = qobject_cast<PlayScreen *>(root->current()))
+            // The harness owns the round's clock and its frames: the screen's own frame clock
+            // stays still and each stepped frame is handed to the screen as the clock would.
+            if (auto *play = qobject_cast<PlayScreen *>(root->current())) {
                 play->set_time_source([this] { return now; });
+                if (QObject *clock = play->findChild<QObject *>(QStringLiteral("Frames")))
+                    clock->setProperty("paused", true);
+            }
         });
         QObject::connect(root, &MainScreen::quit_requested, &window, [this] { quit = true; });
         window.show();
@@ -90,11 +95,15 @@ struct App
         return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint(-1, -1);
     }
 
-    // A click as the mouse makes it; false when the part is not there to be clicked.
+    // A click as the mouse makes it, once the part takes clicks (the results screen holds its
+    // buttons back for a moment on a real timer); false when it never does.
     bool click(const QString &name)
     {
-        QQuickItem *item = part(name);
-        if (!item || !item->isVisible() || !item->isEnabled())
+        const auto ready = [&] {
+            QQuickItem *item = part(name);
+            return item && item->isVisible() && item->isEnabled();
+        };
+        if (!ready() && !QTest::qWaitFor(ready, 3000))
             return false;
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre(name));
         frames(0.2);
@@ -119,6 +128,8 @@ struct App
         for (int i = 0; i < count; ++i) {
             now += 16'667;
             driver.step(17);
+            if (auto *play = qobject_cast<PlayScreen *>(root->current()))
+                play->process(1.0 / 60);
             QCoreApplication::processEvents();
         }
     }
@@ -218,7 +229,8 @@ private slots:
         app.play_fast_tap(0.2);
         QCOMPARE(app.screen(), QStringLiteral("results"));
         app.frames(2.0);
-        QVERIFY(app.click("ReplayButton"));
+        QCOMPARE(app.text("PrimaryButton"), QStringLiteral("Play Again"));
+        QVERIFY(app.click("PrimaryButton"));
         QCOMPARE(app.screen(), QStringLiteral("play"));
         app.play_fast_tap(0.3);
         QCOMPARE(app.screen(), QStringLiteral("results"));
