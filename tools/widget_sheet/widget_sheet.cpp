@@ -1,63 +1,14 @@
 // Renders every drawn widget into one PNG for a person to inspect.
 // Usage: zk_widget_sheet OUTPUT.png  (QT_SCALE_FACTOR=2 renders it as on a 2x screen)
 
-#include "ui/theme.h"
+#include "../sheet_renderer.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
-#include <QImage>
-#include <QQuickItem>
-#include <QQuickView>
-#include <QQmlError>
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: zk_widget_sheet OUTPUT.png\n", stderr);
-        return 2;
-    }
-    QGuiApplication app(argc, argv);
-    const int font_id =
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(font_id);
-    if (!families.isEmpty()) {
-        QFont font(families.first());
-        font.setBold(true);
-        QGuiApplication::setFont(font);
-    }
-
-    const std::unique_ptr<zk::Theme> theme = zk::build_theme();
-    zk::ThemeQml::instance = theme.get();
-
-    QQuickView view;
-    // The modules' qmldir files are compiled in under qrc:/<URI path>.
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    view.setColor(QColor(0x07, 0x07, 0x0F));
-    view.setResizeMode(QQuickView::SizeViewToRootObject);
-    view.setSource(QUrl(QStringLiteral("qrc:/widget_sheet/WidgetSheet.qml")));
-    if (view.status() != QQuickView::Ready || !view.rootObject()) {
-        for (const QQmlError &e : view.errors())
-            std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
-        std::fputs("the sheet did not load\n", stderr);
-        return 1;
-    }
-    view.show();
-    bool drawn = false;
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [&drawn] { drawn = true; });
-    while (!drawn)
-        QGuiApplication::processEvents(QEventLoop::AllEvents, 50);
-    const QImage image = view.grabWindow();
-    if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", argv[1]);
-        return 1;
-    }
-    std::printf("%s: %dx%d\n", argv[1], image.width(), image.height());
-    return 0;
+    return render_sheet(argc, argv, "zk_widget_sheet", QUrl(QStringLiteral("qrc:/widget_sheet/WidgetSheet.qml")));
 }
