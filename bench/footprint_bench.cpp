@@ -1,0 +1,401 @@
+// What the game costs while nothing happens and how much memory a round takes, each against a bare
+// Qt Quick window with one static Text measured in the same run.
+// Idle: frames the window presents and the process's CPU time over 5 s of real time on a screen
+// that should be still (goal: no frames). Memory: the peak resident set of a fresh child process
+// (this binary run with --peak-rss=WHAT) after a whole round of a game (goal: at most twice the bare
+// window's).
+#include "app/composition_root.h"
+#include "core/game_registry.h"
+#include "games/number_rush/number_rush_board.h"
+#include "games/number_rush/tile_grid.h"
+#include "games/reaction_test/reaction_test_board.h"
+#include "screens/main/main_screen.h"
+#include "screens/play/play_screen.h"
+#include "services/app_state.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointingDevice>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
+
+using namespace zk;
+
+namespace {
+
+constexpr int IDLE_MS = 5000;
+// Entry transitions and first layouts finish before the count starts.
+constexpr int SETTLE_MS = 1000;
+
+struct Idle
+{
+    // Frames while the screen came up: shows that the count sees the frames this window presents.
+    int settle_frames = 0;
+    int frames = 0;
+    double cpu_percent = 0;
+};
+std::map<std::string, Idle> g_idle;
+std::map<std::string, double> g_peak_kb;
+QString g_idle_note;
+
+double cpu_seconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Real time passing in the event loop, which sleeps when there is nothing to do.
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// `presented` counts the window's frameSwapped from before it was shown.
+Idle count_idle(const int &presented)
+{
+    spin(SETTLE_MS);
+    const int settle_frames = presented;
+    const double cpu_before = cpu_seconds();
+    QElapsedTimer wall;
+    wall.start();
+    spin(IDLE_MS);
+    const double wall_seconds = double(wall.elapsed()) / 1000.0;
+    const double cpu = cpu_seconds() - cpu_before;
+    const int frames = presented - settle_frames;
+    return {settle_frames, frames, 100.0 * cpu / wall_seconds};
+}
+
+// The whole app as main builds it, in an offscreen window of a phone's shape.
+struct App
+{
+    App()
+    {
+        options.data_dir = dir.path();
+        services = std::make_unique<CompositionRoot>(options);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        window.resize(540, 960);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++presented; });
+        root = MainScreen::create(engine, window, services->screen_services(), services->device());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("window not exposed");
+    }
+    ~App() { delete root; }
+
+    QTemporaryDir dir;
+    AppOptions options;
+    std::unique_ptr<CompositionRoot> services;
+    QQmlEngine engine;
+    QQuickWindow window;
+    MainScreen *root = nullptr;
+    int presented = 0;
+};
+
+// The floor: a window holding one static Text.
+struct BareWindow
+{
+    BareWindow()
+    {
+        window.resize(540, 960);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nText { text: \"ZORP KIX!\"; font.pixelSize: 48 }\n", QUrl());
+        text.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (text)
+            text->setParentItem(window.contentItem());
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++presented; });
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("window not exposed");
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> text;
+    int presented = 0;
+};
+
+void record_idle(benchmark::State &state, const char *name, const Idle &idle)
+{
+    state.counters["frames"] = idle.frames;
+    state.counters["settle_frames"] = idle.settle_frames;
+    state.counters["cpu_pct"] = idle.cpu_percent;
+    g_idle[name] = idle;
+}
+
+void BM_IdleBareWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        BareWindow bare;
+        record_idle(state, "bare window", count_idle(bare.presented));
+    }
+}
+
+void BM_IdleHome(benchmark::State &state)
+{
+    for (auto _ : state) {
+        App app;
+        app.services->app_state().go_home();
+        record_idle(state, "home", count_idle(app.presented));
+    }
+}
+
+void BM_IdleLevelMap(benchmark::State &state)
+{
+    for (auto _ : state) {
+        App app;
+        app.services->app_state().open_levels(QStringLiteral("fast_tap"));
+        record_idle(state, "fast_tap level map", count_idle(app.presented));
+    }
+}
+
+void BM_IdleStats(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (!MainScreen::SCREENS.contains(AppState::STATS)) {
+            g_idle_note = QStringLiteral("stats: skipped, no stats screen is registered in this build");
+            state.SkipWithError("no stats screen registered");
+            return;
+        }
+        App app;
+        app.services->app_state().open_stats();
+        record_idle(state, "stats", count_idle(app.presented));
+    }
+}
+
+void BM_IdlePausedRound(benchmark::State &state)
+{
+    for (auto _ : state) {
+        App app;
+        app.services->app_state().play(QStringLiteral("fast_tap"));
+        auto *play = qobject_cast<PlayScreen *>(app.root->current());
+        if (!play) {
+            state.SkipWithError("no play screen");
+            return;
+        }
+        // Into the count-in for a moment, then the pause a player would press.
+        spin(500);
+        play->pause();
+        record_idle(state, "paused fast_tap round", count_idle(app.presented));
+    }
+}
+
+// Peak resident set of this process in kB, as the kernel keeps it.
+long peak_rss_kb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// One whole round of a game, driven as the e2e tests drive it: the round clock and the frames
+// are stepped here, touches go through the window, and the window renders between frames.
+struct Round
+{
+    explicit Round(const QString &game) : game(game) {}
+
+    bool run()
+    {
+        app.services->app_state().play(game);
+        screen = qobject_cast<PlayScreen *>(app.root->current());
+        if (!screen)
+            return false;
+        screen->set_time_source([this] { return now; });
+        screen->set_event_age(EventAge([] { return qint64(0); }));
+        if (auto *reaction = qobject_cast<ReactionTestBoard *>(screen->get_game()))
+            reaction->start();
+        frames(3.0);
+        for (int i = 0; i < 3600 && screen->state() != PlayScreen::ENDING; ++i) {
+            play_a_frame();
+            frames(1.0 / 60);
+        }
+        const bool ended = screen->state() == PlayScreen::ENDING;
+        // The end hold, then the results request.
+        frames(1.0);
+        spin(200);
+        return ended;
+    }
+
+    void frames(double seconds)
+    {
+        const int count = int(std::lround(seconds * 60));
+        for (int i = 0; i < count && screen; ++i) {
+            now += 16'667;
+            screen->process(1.0 / 60);
+            QCoreApplication::processEvents();
+            if (auto *reaction = qobject_cast<ReactionTestBoard *>(screen->get_game());
+                reaction && reaction->round().is_go_pending())
+                (void)QTest::qWaitFor([reaction] { return !reaction->round().is_go_pending(); }, 2000);
+        }
+    }
+
+    void tap(QPoint at)
+    {
+        QTest::touchEvent(&app.window, touchscreen.get()).press(0, at, &app.window).commit();
+        QTest::touchEvent(&app.window, touchscreen.get()).release(0, at, &app.window).commit();
+    }
+
+    // What a player does on this frame: Fast Tap waits for its time to run out, Reaction Test
+    // taps once the signal is green (and to carry on), Number Rush taps the next number every few frames.
+    void play_a_frame()
+    {
+        ++frame;
+        if (auto *reaction = qobject_cast<ReactionTestBoard *>(screen->get_game())) {
+            // A tap also carries on after a false start, a miss or between reactions.
+            const auto at = reaction->round().state();
+            const bool go_shown = at == ReactionRound::State::GREEN && !reaction->round().is_go_pending();
+            const bool carry_on = at == ReactionRound::State::TOO_SOON || at == ReactionRound::State::MISSED
+                                  || at == ReactionRound::State::BETWEEN;
+            if ((go_shown || carry_on) && frame % 45 == 0) {
+                const QQuickItem *panel = reaction->signal_panel();
+                tap(panel->mapToScene(QPointF(panel->width() / 2, panel->height() / 2)).toPoint());
+            }
+        } else if (auto *rush = qobject_cast<NumberRushBoard *>(screen->get_game())) {
+            if (frame % 10 == 0 && !rush->round().is_finished()) {
+                const TileGrid *grid = rush->grid();
+                const int slot = int(rush->round().layout().indexOf(rush->round().next_number()));
+                tap(grid->mapToScene(grid->cell_rect(slot).center()).toPoint());
+            }
+        }
+    }
+
+    QString game;
+    App app;
+    std::unique_ptr<QPointingDevice> touchscreen{QTest::createTouchDevice()};
+    PlayScreen *screen = nullptr;
+    qint64 now = 10'000'000;
+    int frame = 0;
+};
+
+// The child's side of --peak-rss=WHAT: build, play, print the peak in kB.
+int run_peak_child(const QString &what)
+{
+    if (what == QLatin1String("bare")) {
+        BareWindow bare;
+        spin(500);
+    } else {
+        Round round(what);
+        if (!round.run()) {
+            const auto *reaction = qobject_cast<ReactionTestBoard *>(round.screen->get_game());
+            std::fprintf(stderr, "round of %s did not end (play state %d, reaction state %d)\n", qPrintable(what),
+                         int(round.screen->state()), reaction ? int(reaction->round().state()) : -1);
+            return 1;
+        }
+    }
+    std::printf("peak_kb %ld\n", peak_rss_kb());
+    return 0;
+}
+
+double measure_child(const QString &what)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-rss=") + what});
+    if (!child.waitForFinished(60'000) || child.exitCode() != 0)
+        return 0;
+    const QByteArray out = child.readAllStandardOutput();
+    const qsizetype at = out.lastIndexOf("peak_kb ");
+    return at < 0 ? 0 : out.mid(at + 8).trimmed().toDouble();
+}
+
+void BM_PeakRss(benchmark::State &state, const QString &what)
+{
+    for (auto _ : state) {
+        const double kb = measure_child(what);
+        if (kb <= 0) {
+            state.SkipWithError("child failed");
+            return;
+        }
+        state.counters["peak_MB"] = kb / 1024.0;
+        g_peak_kb[what.toStdString()] = kb;
+    }
+}
+
+void register_benchmarks()
+{
+    for (auto *bench : {benchmark::RegisterBenchmark("BM_IdleBareWindow", BM_IdleBareWindow),
+                        benchmark::RegisterBenchmark("BM_IdleHome", BM_IdleHome),
+                        benchmark::RegisterBenchmark("BM_IdleLevelMap", BM_IdleLevelMap),
+                        benchmark::RegisterBenchmark("BM_IdleStats", BM_IdleStats),
+                        benchmark::RegisterBenchmark("BM_IdlePausedRound", BM_IdlePausedRound)})
+        bench->Iterations(1)->Unit(benchmark::kMillisecond);
+    QStringList targets{QStringLiteral("bare")};
+    for (const QString &id : GameRegistry::ids()) {
+        if (GameRegistry::is_playable(id))
+            targets << id;
+    }
+    for (const QString &what : targets) {
+        benchmark::RegisterBenchmark(("BM_PeakRss/" + what.toStdString()).c_str(),
+                                     [what](benchmark::State &state) { BM_PeakRss(state, what); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+void print_summary()
+{
+    std::printf("\nidle over %d s (goal: 0 frames), each against the bare window:\n", IDLE_MS / 1000);
+    const Idle floor = g_idle.count("bare window") ? g_idle["bare window"] : Idle{};
+    for (const auto &[name, idle] : g_idle)
+        std::printf("  %-24s %5d frames  %5.1f %% CPU  (bare window: %d frames, %.1f %% CPU; %d frames coming up)\n",
+                    name.c_str(), idle.frames, idle.cpu_percent, floor.frames, floor.cpu_percent, idle.settle_frames);
+    if (!g_idle_note.isEmpty())
+        std::printf("  %s\n", qPrintable(g_idle_note));
+    const double bare = g_peak_kb.count("bare") ? g_peak_kb["bare"] : 0;
+    std::printf("peak RSS after a whole round (goal: <= 2.0 x the bare window, %.1f MB):\n", bare / 1024);
+    for (const auto &[name, kb] : g_peak_kb) {
+        if (name != "bare")
+            std::printf("  %-24s %7.1f MB = %.2f x\n", name.c_str(), kb / 1024, bare > 0 ? kb / bare : 0.0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--peak-rss=", 11) == 0)
+            return run_peak_child(QString::fromLocal8Bit(argv[i] + 11));
+    }
+    register_benchmarks();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    print_summary();
+    return 0;
+}
