@@ -21,8 +21,8 @@ qint64 fixed(qreal value)
 
 size_t qHash(const GlowTextCache::Key &key, size_t seed)
 {
-    return qHashMulti(seed, key.glyph, key.stroke, key.sx, key.sy, key.phase.x(), key.phase.y(),
-                      key.font.pixelSize());
+    return qHashMulti(seed, key.glyph, key.stroke, key.sx, key.sy, key.phase.x(), key.phase.y(), key.pixel_size,
+                      key.family);
 }
 
 GlowTextCache &GlowTextCache::shared()
@@ -34,7 +34,8 @@ GlowTextCache &GlowTextCache::shared()
 GlowTextCache::Mask GlowTextCache::mask(const QRawFont &font, quint32 glyph, qreal stroke_width, qreal sx, qreal sy,
                                         QPoint phase)
 {
-    Key key{font, glyph, fixed(stroke_width), fixed(sx), fixed(sy), phase};
+    Key key{font.familyName(), font.styleName(), fixed(font.pixelSize()), font.weight(), int(font.style()),
+            glyph,             fixed(stroke_width), fixed(sx),          fixed(sy),     phase};
     {
         QMutexLocker lock(&_mutex);
         const auto found = _masks.constFind(key);

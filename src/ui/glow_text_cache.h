@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRawFont>
+#include <QString>
 
 namespace zk {
 
@@ -40,9 +41,15 @@ public:
     void clear();
 
 private:
+    // The font by its face and size rather than as a raw font, whose engine belongs to the thread
+    // that made it; a label may be painted on the render thread and the cache outlives both.
     struct Key
     {
-        QRawFont font;
+        QString family;
+        QString style_name;
+        qint64 pixel_size = 0;
+        int weight = 0;
+        int style = 0;
         quint32 glyph = 0;
         qint64 stroke = 0;
         qint64 sx = 0;
@@ -52,7 +59,8 @@ private:
         bool operator==(const Key &other) const
         {
             return glyph == other.glyph && stroke == other.stroke && sx == other.sx && sy == other.sy &&
-                   phase == other.phase && font == other.font;
+                   phase == other.phase && pixel_size == other.pixel_size && weight == other.weight &&
+                   style == other.style && family == other.family && style_name == other.style_name;
         }
     };
     friend size_t qHash(const Key &key, size_t seed);
