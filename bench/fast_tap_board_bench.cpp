@@ -1,5 +1,7 @@
-// The Fast Tap board's per-frame work (the round's time rules, drift, decoys and labels, plus
-// the painting that frame asks for) against an 8.3 ms frame, and the time from a touch event
+// The Fast Tap board's per-frame work at 1080 x 1920 (the round's time rules, drift, decoys, a
+// tap on the target every tenth frame, and the painting that frame asks for: discs whose look
+// changed and the glow of the time and score labels whose text changed) with its mean, median,
+// 99th percentile and worst frame against an 8.3 ms frame, and the time from a touch event
 // entering the window's input filter to the round's score changing.
 #include "app/composition_root.h"
 #include "games/fast_tap/fast_tap_board.h"
@@ -7,6 +9,7 @@
 #include "games/fast_tap/tap_target.h"
 #include "screens/main/main_screen.h"
 #include "screens/play/play_screen.h"
+#include "ui/glow_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +25,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
@@ -108,9 +113,59 @@ void set_frame_share(benchmark::State &state, double total_ns)
     state.counters["share_of_8.3ms_%"] = mean_ms / FRAME_MS * 100.0;
 }
 
-// One frame of the board as the screen gets it: process, then every disc whose look changed
-// painted into an image of its size, as the scene graph asks of a painted item that was updated.
-void frame_work(benchmark::State &state, int level)
+// Frame times in nanoseconds, summed up as the counters of `state`.
+void set_frame_figures(benchmark::State &state, const char *name, std::vector<double> frames)
+{
+    if (frames.empty())
+        return;
+    double total = 0;
+    for (double f : frames)
+        total += f;
+    std::sort(frames.begin(), frames.end());
+    const auto at = [&](double q) { return frames[std::min(frames.size() - 1, std::size_t(q * double(frames.size())))] / 1e6; };
+    const double mean_ms = total / double(frames.size()) / 1e6;
+    state.counters["mean_ms"] = mean_ms;
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = frames.back() / 1e6;
+    state.counters["share_of_8.3ms_%"] = mean_ms / FRAME_MS * 100.0;
+    std::printf("%s over %zu frames: mean %.3f ms (goal <= 0.5), p50 %.3f ms, p99 %.3f ms (goal <= 2), max %.3f ms "
+                "(goal <= 4); mean %.1f %% of an 8.3 ms frame\n",
+                name, frames.size(), mean_ms, at(0.50), at(0.99), frames.back() / 1e6,
+                mean_ms / FRAME_MS * 100.0);
+}
+
+// A painted glow whose text or size changed is painted again by the scene graph: into a texture
+// of the painter's texture size, the painter scaled to it.
+struct GlowRepaint
+{
+    GlowText *glow;
+    QString painted;
+    QSizeF painted_size;
+    QImage image;
+
+    bool repaint()
+    {
+        auto *painter = glow->childItems().isEmpty() ? nullptr : qobject_cast<QQuickPaintedItem *>(glow->childItems().first());
+        if (!painter || !glow->isVisible() || (glow->text() == painted && painter->size() == painted_size))
+            return false;
+        painted = glow->text();
+        painted_size = painter->size();
+        const QSize texture = painter->textureSize().isEmpty() ? painter->size().toSize() : painter->textureSize();
+        if (image.size() != texture)
+            image = QImage(texture, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.scale(texture.width() / painter->width(), texture.height() / painter->height());
+        painter->paint(&p);
+        return true;
+    }
+};
+
+// One frame of the board as the screen gets it: process (and every tenth frame a touch on the
+// target), then every disc whose look changed and every glow whose text changed painted into an
+// image of its size, as the scene graph asks of a painted item that was updated.
+void frame_work(benchmark::State &state, int level, const char *name)
 {
     RunningRound round(level);
     if (!round.board) {
@@ -118,7 +173,6 @@ void frame_work(benchmark::State &state, int level)
         return;
     }
     TapTarget *target = round.board->target();
-    const QFont font = QGuiApplication::font();
     struct Disc
     {
         TapSprite *sprite;
@@ -126,13 +180,22 @@ void frame_work(benchmark::State &state, int level)
         QImage image;
     };
     Disc discs[] = {{target->unlit_sprite(), -1, {}}, {target->lit_sprite(), -1, {}}, {target->decoy_sprite(), -1, {}}};
-    double total_ns = 0;
-    double worst_ns = 0;
-    qint64 repaints = 0;
+    std::vector<GlowRepaint> glows;
+    for (GlowText *glow : round.play->findChildren<GlowText *>())
+        glows.push_back({glow, {}, {}, {}});
+    std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+    std::vector<double> frames;
+    frames.reserve(1 << 20);
+    qint64 repaints = 0, label_repaints = 0, frame = 0;
     for (auto _ : state) {
         const auto begin = Clock::now();
         round.now += 8'333;
         round.board->process(0.008333);
+        if (++frame % 10 == 0) {
+            const QPoint at = target->parentItem()->mapToScene(target->position() + target->centre(0)).toPoint();
+            QTest::touchEvent(&round.window, touchscreen.get()).press(1, at, &round.window).commit();
+            QTest::touchEvent(&round.window, touchscreen.get()).release(1, at, &round.window).commit();
+        }
         for (Disc &disc : discs) {
             if (!disc.sprite->isVisible() || disc.sprite->painted_radius() == disc.painted)
                 continue;
@@ -145,16 +208,17 @@ void frame_work(benchmark::State &state, int level)
             disc.sprite->paint(&painter);
             ++repaints;
         }
-        const double frame_ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
-        total_ns += frame_ns;
-        worst_ns = std::max(worst_ns, frame_ns);
+        for (GlowRepaint &glow : glows)
+            label_repaints += glow.repaint();
+        if (frames.size() < frames.capacity())
+            frames.push_back(double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count()));
         // Keep the round running: begin again shortly before its end.
         if (round.board->round().remaining_usec() < 200'000)
             round.board->start();
     }
-    set_frame_share(state, total_ns);
-    state.counters["repaints_per_frame"] = double(repaints) / double(state.iterations());
-    state.counters["worst_frame_ms"] = worst_ns / 1e6;
+    state.counters["disc_repaints_per_frame"] = double(repaints) / double(state.iterations());
+    state.counters["label_repaints_per_frame"] = double(label_repaints) / double(state.iterations());
+    set_frame_figures(state, name, std::move(frames));
 }
 
 // The whole field painted into an image of the board's size every frame: the cost a single
@@ -187,10 +251,10 @@ void full_field(benchmark::State &state, int level)
     set_frame_share(state, total_ns);
 }
 
-void BM_FrameClassic(benchmark::State &state) { frame_work(state, 0); }
-void BM_FrameMovingWithDecoys(benchmark::State &state) { frame_work(state, 10); }
-void BM_FrameShrinking(benchmark::State &state) { frame_work(state, 13); }
-void BM_FrameTwoTargetsDrifting(benchmark::State &state) { frame_work(state, 15); }
+void BM_FrameClassic(benchmark::State &state) { frame_work(state, 0, "BM_FrameClassic"); }
+void BM_FrameMovingWithDecoys(benchmark::State &state) { frame_work(state, 10, "BM_FrameMovingWithDecoys"); }
+void BM_FrameShrinking(benchmark::State &state) { frame_work(state, 13, "BM_FrameShrinking"); }
+void BM_FrameTwoTargetsDrifting(benchmark::State &state) { frame_work(state, 15, "BM_FrameTwoTargetsDrifting"); }
 void BM_FullFieldImageMovingWithDecoys(benchmark::State &state) { full_field(state, 10); }
 BENCHMARK(BM_FrameClassic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameMovingWithDecoys)->Unit(benchmark::kMicrosecond);

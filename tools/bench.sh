@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Builds Release into build/ and runs every benchmark; each prints its figure against its floor.
+# The start-up benchmark runs again under a virtual X server when xvfb-run is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZK_BUILD_TESTS=OFF >/dev/null
 cmake --build build --parallel "$(nproc)"
+# The silent device counts as a sound card, so idle and first-sound figures include the mixer.
 export QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 for b in build/bench/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" "$@"
 done
+if command -v xvfb-run >/dev/null && [ -x build/bench/bench_startup ]; then
+  echo "== bench_startup under xvfb"
+  xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/bench_startup "$@"
+fi

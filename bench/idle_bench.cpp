@@ -1,0 +1,149 @@
+// Processor time of the whole process (every thread) over 5 s of an idle window, with an audio
+// device open (run with ALSOFT_DRIVERS=null or wave where there is no sound card): the game's
+// start screen and a paused Fast Tap round, against a bare Qt Quick window with the same device
+// open, in the same run. A device kept awake (it never rests) shows what resting saves.
+#include "app/composition_root.h"
+#include "core/scheduler.h"
+#include "screens/main/main_screen.h"
+#include "screens/play/play_screen.h"
+#include "services/openal_output.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
+
+using namespace zk;
+
+namespace {
+
+constexpr int IDLE_MS = 5000;
+// Long enough for the fade-in to end and the mixer to rest after the last sound.
+constexpr int SETTLE_MS = OpenAlOutput::REST_AFTER_MS + 1500;
+
+std::map<std::string, double> percent_of_core;
+
+double cpu_seconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the event loop for IDLE_MS and reports the share of one core the process used.
+void measure_idle(benchmark::State &state, const char *name)
+{
+    for (auto _ : state) {
+        const double before = cpu_seconds();
+        QTest::qWait(IDLE_MS);
+        const double used = cpu_seconds() - before;
+        state.SetIterationTime(IDLE_MS / 1e3);
+        state.counters["cpu_%_of_core"] = used / (IDLE_MS / 1e3) * 100.0;
+        percent_of_core[name] = used / (IDLE_MS / 1e3) * 100.0;
+    }
+}
+
+void bare_window(benchmark::State &state, bool device_awake, const char *name)
+{
+    // A device that is never told to rest mixes silence for as long as it is open.
+    std::unique_ptr<OpenAlOutput> awake;
+    if (device_awake) {
+        awake = std::make_unique<OpenAlOutput>();
+        if (!awake->is_open()) {
+            state.SkipWithError("no audio device");
+            return;
+        }
+    }
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nRectangle { anchors.fill: parent; color: \"black\" }", QUrl());
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+    item->setParentItem(window.contentItem());
+    window.resize(1080, 1920);
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    QTest::qWait(SETTLE_MS);
+    measure_idle(state, name);
+}
+
+void game(benchmark::State &state, bool paused_round, const char *name)
+{
+    QTemporaryDir dir;
+    AppOptions options;
+    options.data_dir = dir.path();
+    CompositionRoot services(options);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQuickWindow window;
+    window.resize(1080, 1920);
+    MainScreen *root = MainScreen::create(engine, window, services.screen_services(), services.device());
+    if (!root) {
+        state.SkipWithError("no root screen");
+        return;
+    }
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    if (paused_round) {
+        services.app_state().play(QStringLiteral("fast_tap"), 0);
+        auto *play = qobject_cast<PlayScreen *>(root->current());
+        if (!play) {
+            state.SkipWithError("no play screen");
+            delete root;
+            return;
+        }
+        // Through the count-in, so the round is running, then paused as the pause button does.
+        QTest::qWaitFor([play] { return play->state() == PlayScreen::RUNNING; }, 10000);
+        play->pause();
+    }
+    QTest::qWait(SETTLE_MS);
+    measure_idle(state, name);
+    delete root;
+}
+
+void BM_IdleBareWindow(benchmark::State &state) { bare_window(state, false, "BM_IdleBareWindow"); }
+void BM_IdleBareWindowDeviceAwake(benchmark::State &state) { bare_window(state, true, "BM_IdleBareWindowDeviceAwake"); }
+void BM_IdleStartScreen(benchmark::State &state) { game(state, false, "BM_IdleStartScreen"); }
+void BM_IdlePausedRound(benchmark::State &state) { game(state, true, "BM_IdlePausedRound"); }
+BENCHMARK(BM_IdleBareWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleBareWindowDeviceAwake)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleStartScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdlePausedRound)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const auto floor = percent_of_core.find("BM_IdleBareWindow");
+    std::printf("\nidle processor time over %d s, %% of one core (goal <= 0.5 for the game's screens):\n", IDLE_MS / 1000);
+    for (const auto &[name, percent] : percent_of_core) {
+        std::printf("%-52s %6.2f %%", name.c_str(), percent);
+        if (floor != percent_of_core.end())
+            std::printf("   %+6.2f points over the bare window", percent - floor->second);
+        std::printf("\n");
+    }
+    return 0;
+}

@@ -1,0 +1,91 @@
+// Starts the game as its main does, or with --bare a bare Qt Quick window with one rectangle,
+// and exits as soon as the window has presented its first frame, printing on stdout the
+// monotonic clock's nanoseconds at that moment. Options after --bare or for the game are the
+// game's own (--open, --game, --level, --data-dir, --size).
+#include "app/app_options.h"
+#include "app/app_window.h"
+#include "app/composition_root.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
+
+namespace {
+
+// Runs on whichever thread presents the frame; nothing after it matters to the measurement.
+void presented()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("%lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+    _exit(0);
+}
+
+int bare_window(QGuiApplication &app)
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nRectangle { anchors.fill: parent; color: \"black\" }", QUrl());
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+    if (!item)
+        return 1;
+    item->setParentItem(window.contentItem());
+    window.resize(540, 960);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, &presented, Qt::DirectConnection);
+    window.show();
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (i != 1 || !bare)
+            arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QGuiApplication app(argc, argv);
+    if (bare)
+        return bare_window(app);
+
+    // From here on as the game's main.
+    const zk::AppOptions options = zk::AppOptions::parse(arguments);
+    if (!options.error.isEmpty())
+        return 2;
+    QGuiApplication::setApplicationName(QStringLiteral("zorp_kix"));
+    QGuiApplication::setOrganizationName(QStringLiteral("zorp_kix"));
+    const int font_id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Quicksand-Bold.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(font_id);
+    if (!families.isEmpty()) {
+        QFont font(families.first());
+        font.setBold(true);
+        QGuiApplication::setFont(font);
+    }
+    zk::CompositionRoot root(options);
+    zk::AppWindow window(root, options);
+    if (!window.root())
+        return 1;
+    QObject::connect(&window.window(), &QQuickWindow::frameSwapped, &window.window(), &presented,
+                     Qt::DirectConnection);
+    window.show();
+    return app.exec();
+}
