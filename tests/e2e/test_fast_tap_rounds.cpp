@@ -7,7 +7,7 @@
 #include "services/app_state.h"
 #include "services/save_manager.h"
 
-#include "../support/step_driver.h"
+#include "../support/app_fixture.h"
 
 #include <QFile>
 #include <QPointingDevice>
@@ -34,28 +34,8 @@ namespace {
 
 // The whole app as main builds it, in an offscreen window of a phone's shape, with the round
 // clock and the frames stepped by the test.
-struct App
+struct App : AppFixture
 {
-    App()
-    {
-        options.data_dir = dir.path();
-        services = std::make_unique<zk::CompositionRoot>(options);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(540, 960);
-        if (!MainScreen::SCREENS.contains(zk::AppState::HOME))
-            QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: home");
-        root = MainScreen::create(engine, window, services->screen_services(), services->device());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("window not exposed");
-    }
-
-    ~App()
-    {
-        // The screens go before the services they hold.
-        delete root;
-    }
-
     PlayScreen *open(const QString &game, int level)
     {
         services->app_state().play(game, level);
@@ -107,15 +87,6 @@ struct App
     }
 
     // The save file as it lies on disk.
-    QVariant saved(const QString &key) const
-    {
-        QFile file(dir.filePath(QStringLiteral("save.cfg")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const auto document = zk::IniDocument::parse(file.readAll());
-        return document ? document->value(zk::SaveManager::SECTION, key) : QVariant();
-    }
-
     // The play screen the root built last, on the test's round clock.
     PlayScreen *adopt_play()
     {
@@ -167,14 +138,6 @@ struct App
             QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: results");
     }
 
-    StepDriver driver;
-    QTemporaryDir dir;
-    zk::AppOptions options;
-    std::unique_ptr<zk::CompositionRoot> services;
-    QQmlEngine engine;
-    QQuickWindow window;
-    MainScreen *root = nullptr;
-    std::unique_ptr<QPointingDevice> touchscreen{QTest::createTouchDevice()};
     qint64 now = 10'000'000;
     PlayScreen *screen = nullptr;
     FastTapBoard *board = nullptr;

@@ -8,7 +8,7 @@
 #include "services/app_state.h"
 #include "services/save_manager.h"
 
-#include "../support/step_driver.h"
+#include "../support/app_fixture.h"
 
 #include <QFile>
 #include <QPointingDevice>
@@ -33,24 +33,8 @@ using State = zk::ReactionRound::State;
 
 namespace {
 
-struct App
+struct App : AppFixture
 {
-    App()
-    {
-        options.data_dir = dir.path();
-        services = std::make_unique<zk::CompositionRoot>(options);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(540, 960);
-        if (!MainScreen::SCREENS.contains(zk::AppState::HOME))
-            QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: home");
-        root = MainScreen::create(engine, window, services->screen_services(), services->device());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("window not exposed");
-    }
-
-    ~App() { delete root; }
-
     PlayScreen *open(int level)
     {
         services->app_state().play(QStringLiteral("reaction_test"), level);
@@ -101,29 +85,12 @@ struct App
         release(0, panel_point());
     }
 
-    QVariant saved(const QString &key) const
-    {
-        QFile file(dir.filePath(QStringLiteral("save.cfg")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const auto document = zk::IniDocument::parse(file.readAll());
-        return document ? document->value(zk::SaveManager::SECTION, key) : QVariant();
-    }
-
     void expect_results_request()
     {
         if (!MainScreen::SCREENS.contains(zk::AppState::RESULTS))
             QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: results");
     }
 
-    StepDriver driver;
-    QTemporaryDir dir;
-    zk::AppOptions options;
-    std::unique_ptr<zk::CompositionRoot> services;
-    QQmlEngine engine;
-    QQuickWindow window;
-    MainScreen *root = nullptr;
-    std::unique_ptr<QPointingDevice> touchscreen{QTest::createTouchDevice()};
     qint64 now = 10'000'000;
     PlayScreen *screen = nullptr;
     ReactionTestBoard *board = nullptr;

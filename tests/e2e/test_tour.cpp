@@ -5,7 +5,8 @@
 #include "services/app_state.h"
 #include "services/save_manager.h"
 
-#include "../support/step_driver.h"
+#include "../support/app_fixture.h"
+#include "../support/item_search.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -35,15 +36,11 @@ namespace {
 // through the window: mouse clicks on the parts a player sees, touches on the board, the Escape key
 // as the back gesture, and the animation clock stepped frame by frame. The round clock follows the
 // same steps, so a round of ten seconds takes no ten seconds.
-struct App
+struct App : AppFixture
 {
     App()
+        : AppFixture({1080, 1920})
     {
-        options.data_dir = dir.path();
-        services = std::make_unique<zk::CompositionRoot>(options);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(1080, 1920);
-        root = MainScreen::create(engine, window, services->screen_services(), services->device());
         QObject::connect(&services->app_state(), &zk::AppState::screen_requested, &window, [this] {
             // The harness owns the round's clock and its frames: the screen's own frame clock
             // stays still and each stepped frame is handed to the screen as the clock would.
@@ -54,28 +51,12 @@ struct App
             }
         });
         QObject::connect(root, &MainScreen::quit_requested, &window, [this] { quit = true; });
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("window not exposed");
         frames(0.3);
     }
 
-    ~App() { delete root; }
-
     QString screen() const { return services->app_state().current_screen(); }
 
-    static QQuickItem *find(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    QQuickItem *part(const QString &name) const { return root->current() ? find(root->current(), name) : nullptr; }
+    QQuickItem *part(const QString &name) const { return find_item(root->current(), name); }
     QString text(const QString &name) const
     {
         QQuickItem *item = part(name);
@@ -134,12 +115,6 @@ struct App
         }
     }
 
-    void touch(QPoint at)
-    {
-        QTest::touchEvent(&window, touchscreen.get()).press(0, at, &window).commit();
-        QTest::touchEvent(&window, touchscreen.get()).release(0, at, &window).commit();
-    }
-
     // A Fast Tap round: the count-in, then a tap on the target every `every` seconds until the
     // round ends, then the end hold.
     void play_fast_tap(double every)
@@ -153,23 +128,6 @@ struct App
         frames(1.0);
     }
 
-    QVariant saved(const QString &key) const
-    {
-        QFile file(dir.filePath(QStringLiteral("save.cfg")));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const auto document = zk::IniDocument::parse(file.readAll());
-        return document ? document->value(zk::SaveManager::SECTION, key) : QVariant();
-    }
-
-    StepDriver driver;
-    QTemporaryDir dir;
-    zk::AppOptions options;
-    std::unique_ptr<zk::CompositionRoot> services;
-    QQmlEngine engine;
-    QQuickWindow window;
-    MainScreen *root = nullptr;
-    std::unique_ptr<QPointingDevice> touchscreen{QTest::createTouchDevice()};
     qint64 now = 10'000'000;
     bool quit = false;
 };

@@ -17,20 +17,6 @@ using zk::HomeScreen;
 
 namespace {
 
-// Parts laid out by a Repeater are not QObject children of their layout: walk the item tree.
-QQuickItem *find_item(QQuickItem *under, const QString &name)
-{
-    if (!under)
-        return nullptr;
-    for (QQuickItem *child : under->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find_item(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QQuickItem *part(ScreenFixture &app, const QString &name)
 {
     if (QQuickItem *found = app.part(name))

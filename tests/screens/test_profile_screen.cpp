@@ -2,7 +2,7 @@
 #include "screens/profile/profile_screen.h"
 
 #include "../support/accessible_name.h"
-#include "../support/find_item.h"
+#include "../support/item_search.h"
 #include "../support/screen_fixture.h"
 
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "screens/stats/stats_screen.h"
 #include "ui/ui_tokens.h"
 
-#include "../support/find_item.h"
+#include "../support/item_search.h"
 #include "../support/screen_fixture.h"
 
 #include <QTest>

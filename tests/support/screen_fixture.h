@@ -21,6 +21,7 @@
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
+#include "item_search.h"
 #include "manual_scheduler.h"
 #include "sound_log.h"
 #include "step_driver.h"
@@ -173,21 +174,10 @@ struct ScreenFixture
         if (QQuickItem *current = root ? root->current() : nullptr) {
             if (T *found = current->findChild<T *>(name))
                 return found;
-            if (T *found = qobject_cast<T *>(in_item_tree(current, name)))
+            if (T *found = qobject_cast<T *>(find_item(current, name)))
                 return found;
         }
         return root ? root->findChild<T *>(name) : nullptr;
-    }
-
-    static QQuickItem *in_item_tree(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = in_item_tree(child, name))
-                return found;
-        }
-        return nullptr;
     }
 
     // Where a part's centre lies in the window, in window pixels.
