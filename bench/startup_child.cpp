@@ -2,11 +2,11 @@
 // and exits as soon as the window has presented its first frame, printing on stdout the
 // monotonic clock's nanoseconds at that moment. Options after --bare or for the game are the
 // game's own (--open, --game, --level, --data-dir, --size).
+#include "app/app_font.h"
 #include "app/app_options.h"
 #include "app/app_window.h"
 #include "app/composition_root.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -73,13 +73,7 @@ int main(int argc, char *argv[])
         return 2;
     QGuiApplication::setApplicationName(QStringLiteral("zorp_kix"));
     QGuiApplication::setOrganizationName(QStringLiteral("zorp_kix"));
-    const int font_id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Quicksand-Bold.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(font_id);
-    if (!families.isEmpty()) {
-        QFont font(families.first());
-        font.setBold(true);
-        QGuiApplication::setFont(font);
-    }
+    zk::use_app_font();
     zk::CompositionRoot root(options);
     zk::AppWindow window(root, options);
     if (!window.root())

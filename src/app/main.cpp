@@ -1,8 +1,8 @@
+#include "app/app_font.h"
 #include "app/app_options.h"
 #include "app/composition_root.h"
 #include "app/app_window.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -33,13 +33,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("zorp_kix"));
     QGuiApplication::setOrganizationName(QStringLiteral("zorp_kix"));
 
-    const int font_id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Quicksand-Bold.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(font_id);
-    if (!families.isEmpty()) {
-        QFont font(families.first());
-        font.setBold(true);
-        QGuiApplication::setFont(font);
-    }
+    zk::use_app_font();
 
     zk::CompositionRoot root(options);
 

@@ -1,6 +1,7 @@
 // Renders the play screen of a Fast Tap round at its four moments (count-in, a running round,
 // the pause overlay, the end message) into PNGs, stepping the round clock and the frames itself.
 //   zk_play_shots OUT_DIR [LEVEL] [WIDTHxHEIGHT]
+#include "app/app_font.h"
 #include "app/composition_root.h"
 #include "games/fast_tap/fast_tap_board.h"
 #include "screens/main/main_screen.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QEventLoop>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -44,12 +44,7 @@ int main(int argc, char *argv[])
         if (parts.size() == 2)
             size = QSize(parts[0].toInt(), parts[1].toInt());
     }
-    const int font_id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Quicksand-Bold.ttf"));
-    if (const QStringList families = QFontDatabase::applicationFontFamilies(font_id); !families.isEmpty()) {
-        QFont font(families.first());
-        font.setBold(true);
-        QGuiApplication::setFont(font);
-    }
+    zk::use_app_font();
 
     QTemporaryDir data;
     zk::AppOptions options;

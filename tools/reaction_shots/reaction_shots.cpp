@@ -2,6 +2,7 @@
 // fake flash (on levels that have them), the go signal (panel or spot), a false start, the state
 // between two reactions (or the end, on a one-reaction level) and the pause.
 //   zk_reaction_shots OUT_DIR [LEVEL] [WIDTHxHEIGHT]
+#include "app/app_font.h"
 #include "app/composition_root.h"
 #include "games/reaction_test/reaction_test_board.h"
 #include "screens/main/main_screen.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QEventLoop>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -47,12 +47,7 @@ int main(int argc, char *argv[])
         if (parts.size() == 2)
             size = QSize(parts[0].toInt(), parts[1].toInt());
     }
-    const int font_id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Quicksand-Bold.ttf"));
-    if (const QStringList families = QFontDatabase::applicationFontFamilies(font_id); !families.isEmpty()) {
-        QFont font(families.first());
-        font.setBold(true);
-        QGuiApplication::setFont(font);
-    }
+    zk::use_app_font();
 
     QTemporaryDir data;
     zk::AppOptions options;

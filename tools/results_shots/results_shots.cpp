@@ -2,6 +2,7 @@
 // failed level with the rewarded unlock on offer, over the simulated ad network, into PNGs.
 // Under xvfb-run the confetti shows (particles need OpenGL).
 //   zk_results_shots OUT_DIR [WIDTHxHEIGHT]
+#include "app/app_font.h"
 #include "app/app_options.h"
 #include "app/composition_root.h"
 #include "screens/main/main_screen.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -70,12 +70,7 @@ int main(int argc, char *argv[])
         if (parts.size() == 2)
             size = QSize(parts[0].toInt(), parts[1].toInt());
     }
-    const int font_id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Quicksand-Bold.ttf"));
-    if (const QStringList families = QFontDatabase::applicationFontFamilies(font_id); !families.isEmpty()) {
-        QFont font(families.first());
-        font.setBold(true);
-        QGuiApplication::setFont(font);
-    }
+    zk::use_app_font();
 
     QTemporaryDir data;
     zk::AppOptions options;

@@ -2,6 +2,7 @@
 // level, a mirrored level, the 36-tile level, a wrong flash in the middle of its shake and a
 // paused round, stepping the round clock and the frames itself.
 //   zk_rush_shots OUT_DIR [WIDTHxHEIGHT]
+#include "app/app_font.h"
 #include "app/composition_root.h"
 #include "games/number_rush/number_rush_board.h"
 #include "games/number_rush/tile_grid.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QEventLoop>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -121,12 +121,7 @@ int main(int argc, char *argv[])
             shots.size = QSize(parts[0].toInt(), parts[1].toInt());
     }
     shots.suffix = QStringLiteral("_%1x%2.png").arg(shots.size.width()).arg(shots.size.height());
-    const int font_id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Quicksand-Bold.ttf"));
-    if (const QStringList families = QFontDatabase::applicationFontFamilies(font_id); !families.isEmpty()) {
-        QFont font(families.first());
-        font.setBold(true);
-        QGuiApplication::setFont(font);
-    }
+    zk::use_app_font();
 
     QTemporaryDir data;
     zk::AppOptions options;

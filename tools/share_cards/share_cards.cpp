@@ -1,11 +1,11 @@
 // Draws three share cards (a classic round, a level round, the widest texts a card can get) into
 // PNGs, the way the share service draws them, for a person to look at.
 //   zk_share_cards OUT_DIR
+#include "app/app_font.h"
 #include "screens/share/share_card.h"
 #include "ui/theme.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -23,12 +23,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "could not make %s\n", qPrintable(out.path()));
         return 1;
     }
-    const int font_id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Quicksand-Bold.ttf"));
-    if (const QStringList families = QFontDatabase::applicationFontFamilies(font_id); !families.isEmpty()) {
-        QFont font(families.first());
-        font.setBold(true);
-        QGuiApplication::setFont(font);
-    }
+    zk::use_app_font();
     const auto theme = zk::build_theme();
     struct Sample
     {
