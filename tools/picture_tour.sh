@@ -76,3 +76,31 @@ shot leaderboards "$progress" --open leaderboards
 shot leaderboards_online "$progress" --simulate-services --open leaderboards
 shot settings "$progress" --open settings
 shot privacy "" --open privacy
+
+# The moments inside a round, the results and the share card come from the picture tools, which
+# step the round clock themselves; each picture keeps a tour name.
+tool_shots() { # tool [args...] -- then pairs of "picture-in-the-tool's-folder tour-name"
+  local tool=$1; shift
+  local dir="$work/$tool" args=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1"); shift; done
+  shift
+  if [ ! -x "$build/tools/zk_$tool" ]; then echo "picture_tour: $build/tools/zk_$tool is not built" >&2; return; fi
+  mkdir -p "$dir"
+  if ! xvfb-run -a -s "-screen 0 1200x2000x24" "$build/tools/zk_$tool" "$dir" "${args[@]}" >"$dir.log" 2>&1; then
+    echo "picture_tour: $tool failed:" >&2; tail -n 5 "$dir.log" >&2; return
+  fi
+  while [ $# -gt 1 ]; do
+    cp "$dir/$1" "$out/$2.png" && echo "picture_tour: $out/$2.png"
+    shift 2
+  done
+}
+
+tool_shots play_shots 10 -- running_1080x1920.png round_fast_tap \
+  paused_1080x1920.png round_paused end_1080x1920.png round_end
+tool_shots reaction_shots 8 -- go_L8_1080x1920.png round_reaction_go \
+  too_soon_L8_1080x1920.png round_reaction_too_soon
+tool_shots rush_shots -- running_1080x1920.png round_number_rush \
+  wrong_flash_1080x1920.png round_number_rush_wrong
+tool_shots results_shots -- results_classic_new_best_1080x1920.png results_new_best \
+  results_level_passed_1080x1920.png results_passed results_level_failed_1080x1920.png results_failed
+tool_shots share_cards -- card_classic.png share_card_classic card_level.png share_card_level
