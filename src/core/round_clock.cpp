@@ -6,8 +6,8 @@ namespace zk {
 
 RoundClock::RoundClock() : time_source(&RoundClock::steady_usec) {}
 
-RoundClock::RoundClock(TimeSource source)
-    : time_source(source ? std::move(source) : TimeSource(&RoundClock::steady_usec))
+RoundClock::RoundClock(UsecSource source)
+    : time_source(source ? std::move(source) : UsecSource(&RoundClock::steady_usec))
 {
 }
 

@@ -12,16 +12,16 @@ namespace zk {
 class RoundClock
 {
 public:
-    using TimeSource = std::function<qint64()>;
+    using UsecSource = std::function<qint64()>;
 
     RoundClock();
-    explicit RoundClock(TimeSource source);
+    explicit RoundClock(UsecSource source);
 
     // Microseconds of the process's steady clock since the first call in this process.
     static qint64 steady_usec();
 
     // Public on purpose: a test or a board may swap in its own source.
-    TimeSource time_source;
+    UsecSource time_source;
 
     qint64 now() const { return time_source(); }
 

@@ -37,9 +37,9 @@ void GameBoard::touch_released(int, QPointF, qint64) {}
 
 void GameBoard::touch_cancelled() {}
 
-void GameBoard::set_time_source(RoundClock::TimeSource source)
+void GameBoard::set_time_source(RoundClock::UsecSource source)
 {
-    _time_source = source ? std::move(source) : RoundClock::TimeSource(&RoundClock::steady_usec);
+    _time_source = source ? std::move(source) : RoundClock::UsecSource(&RoundClock::steady_usec);
 }
 
 void GameBoard::set_seed_source(SeedSource source)

@@ -46,7 +46,7 @@ public:
     virtual void touch_cancelled();
 
     // The round clock's time base in microseconds; null restores the steady clock.
-    void set_time_source(RoundClock::TimeSource source);
+    void set_time_source(RoundClock::UsecSource source);
     // Where the board's random generators get their seed when it is set up; null restores the
     // time-based seed.
     void set_seed_source(SeedSource source);
@@ -70,7 +70,7 @@ protected:
     bool report();
 
     qint64 now_usec() const { return _time_source(); }
-    const RoundClock::TimeSource &time_source() const { return _time_source; }
+    const RoundClock::UsecSource &time_source() const { return _time_source; }
     quint64 take_seed() { return _seed_source(); }
     // Plays a feedback event when the board has a Feedback service.
     void play_sound(const QString &event);
@@ -83,7 +83,7 @@ protected:
 
 private:
     QVariantMap _config;
-    RoundClock::TimeSource _time_source{&RoundClock::steady_usec};
+    RoundClock::UsecSource _time_source{&RoundClock::steady_usec};
     SeedSource _seed_source{&GameBoard::time_seed};
     QPointer<Feedback> _feedback;
     bool _reported = false;

@@ -11,7 +11,7 @@ namespace zk {
 using AdKind = AdSdk::AdKind;
 using ConsentStatus = AdSdk::ConsentStatus;
 
-Ads::Ads(AdSdk &sdk, SaveManager &save, RunningClock running_ms, Scheduler &scheduler, QObject *parent)
+Ads::Ads(AdSdk &sdk, SaveManager &save, MsecClock running_ms, Scheduler &scheduler, QObject *parent)
     : QObject(parent)
     , _sdk(sdk)
     , _save(save)

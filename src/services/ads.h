@@ -23,9 +23,9 @@ class Ads : public QObject
 
 public:
     // The app's running time in milliseconds.
-    using RunningClock = std::function<qint64()>;
+    using MsecClock = std::function<qint64()>;
 
-    Ads(AdSdk &sdk, SaveManager &save, RunningClock running_ms, Scheduler &scheduler, QObject *parent = nullptr);
+    Ads(AdSdk &sdk, SaveManager &save, MsecClock running_ms, Scheduler &scheduler, QObject *parent = nullptr);
     ~Ads() override;
 
     // Called once by the composition root, after the save store has anchored the first launch.
@@ -78,7 +78,7 @@ private:
 
     AdSdk &_sdk;
     SaveManager &_save;
-    RunningClock _running_ms;
+    MsecClock _running_ms;
     Scheduler &_scheduler;
     bool _started = false;
     bool _sdk_present = false;

@@ -170,7 +170,7 @@ void OpenAlOutput::play(int clip_id)
     }
 }
 
-void OpenAlOutput::rest_when_silent(Scheduler &timer, Clock now_ms)
+void OpenAlOutput::rest_when_silent(Scheduler &timer, MsecClock now_ms)
 {
     if (!is_open() || !_device->pause || !_device->resume)
         return;

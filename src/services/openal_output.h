@@ -24,7 +24,7 @@ public:
     static constexpr int VOICES = 6;
     static constexpr qint64 REST_AFTER_MS = 1500;
     // Milliseconds of a monotonic clock.
-    using Clock = std::function<qint64()>;
+    using MsecClock = std::function<qint64()>;
 
     enum class Target {
         // The system's default output device.
@@ -55,7 +55,7 @@ public:
 
     // Lets the device rest after a silence, timed by `timer` against `now_ms`; a device that
     // cannot pause (or no device) keeps running as before.
-    void rest_when_silent(Scheduler &timer, Clock now_ms);
+    void rest_when_silent(Scheduler &timer, MsecClock now_ms);
     // Whether the device is resting now.
     bool is_resting() const;
 
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<Device> _device;
     std::vector<Player> _players;
     Scheduler *_rest_timer = nullptr;
-    Clock _now_ms;
+    MsecClock _now_ms;
     // Context of the pending rest check, so a check outliving the output is dropped.
     std::unique_ptr<QObject> _rest_context;
     bool _rest_check_pending = false;

@@ -89,7 +89,7 @@ struct ReactionTimingRig
         board = play ? qobject_cast<zk::ReactionTestBoard *>(play->get_game()) : nullptr;
         if (!board)
             return fail("no Reaction Test board");
-        const zk::RoundClock::TimeSource clock = [this] { return now(); };
+        const zk::RoundClock::UsecSource clock = [this] { return now(); };
         play->set_time_source(clock);
         play->set_event_age(zk::EventAge(clock));
         QObject::connect(board, &zk::ReactionTestBoard::go_marked, board, [this](qint64 at, bool presented) {

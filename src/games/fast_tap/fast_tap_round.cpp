@@ -6,7 +6,7 @@
 
 namespace zk {
 
-FastTapRound::FastTapRound(RoundClock::TimeSource source) : clock(std::move(source)) {}
+FastTapRound::FastTapRound(RoundClock::UsecSource source) : clock(std::move(source)) {}
 
 void FastTapRound::start()
 {

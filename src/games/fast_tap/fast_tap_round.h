@@ -30,7 +30,7 @@ public:
         bool ended = false;
     };
 
-    explicit FastTapRound(RoundClock::TimeSource source = {});
+    explicit FastTapRound(RoundClock::UsecSource source = {});
 
     RoundClock clock;
 

@@ -7,7 +7,7 @@
 
 namespace zk {
 
-NumberRushRound::NumberRushRound(const QVariantMap &config, RoundClock::TimeSource source, quint64 seed)
+NumberRushRound::NumberRushRound(const QVariantMap &config, RoundClock::UsecSource source, quint64 seed)
     : clock(std::move(source)), rng(seed)
 {
     configure(config);

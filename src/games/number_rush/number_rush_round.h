@@ -35,7 +35,7 @@ public:
         bool ended = false;
     };
 
-    explicit NumberRushRound(const QVariantMap &config = {}, RoundClock::TimeSource source = {},
+    explicit NumberRushRound(const QVariantMap &config = {}, RoundClock::UsecSource source = {},
                              quint64 seed = 0);
 
     RoundClock clock;

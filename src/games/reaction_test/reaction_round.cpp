@@ -9,7 +9,7 @@
 
 namespace zk {
 
-ReactionRound::ReactionRound(const QVariantMap &config, RoundClock::TimeSource source, quint64 seed)
+ReactionRound::ReactionRound(const QVariantMap &config, RoundClock::UsecSource source, quint64 seed)
     : clock(std::move(source)), rng(seed)
 {
     configure(config);

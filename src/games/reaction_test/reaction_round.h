@@ -45,7 +45,7 @@ public:
 
     using Fakes = QVarLengthArray<qint64, MAX_FAKES>;
 
-    explicit ReactionRound(const QVariantMap &config = {}, RoundClock::TimeSource source = {},
+    explicit ReactionRound(const QVariantMap &config = {}, RoundClock::UsecSource source = {},
                            quint64 seed = 0);
 
     RoundClock clock;

@@ -2,8 +2,8 @@
 
 namespace zk {
 
-EventAge::EventAge(RoundClock::TimeSource steady)
-    : _steady(steady ? std::move(steady) : RoundClock::TimeSource(&RoundClock::steady_usec))
+EventAge::EventAge(RoundClock::UsecSource steady)
+    : _steady(steady ? std::move(steady) : RoundClock::UsecSource(&RoundClock::steady_usec))
 {
 }
 

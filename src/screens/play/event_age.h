@@ -14,13 +14,13 @@ public:
     // Older than this, a stamp is taken for a platform clock that moved rather than a real wait.
     static constexpr qint64 MAX_AGE_USEC = 1'000'000;
 
-    explicit EventAge(RoundClock::TimeSource steady = &RoundClock::steady_usec);
+    explicit EventAge(RoundClock::UsecSource steady = &RoundClock::steady_usec);
 
     // 0 for an event without a stamp (0 or less) and for the first event seen.
     qint64 age_usec(qint64 event_usec);
 
 private:
-    RoundClock::TimeSource _steady;
+    RoundClock::UsecSource _steady;
     qint64 _least_gap = 0;
     bool _have_gap = false;
 };

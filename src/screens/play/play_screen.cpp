@@ -27,9 +27,9 @@ void PlayScreen::setup(const QVariantMap &params)
     _level = int(record::get_int(params, request_key::LEVEL, 0));
 }
 
-void PlayScreen::set_time_source(RoundClock::TimeSource source)
+void PlayScreen::set_time_source(RoundClock::UsecSource source)
 {
-    _time_source = source ? std::move(source) : RoundClock::TimeSource(&RoundClock::steady_usec);
+    _time_source = source ? std::move(source) : RoundClock::UsecSource(&RoundClock::steady_usec);
     if (_board)
         _board->set_time_source(_time_source);
 }

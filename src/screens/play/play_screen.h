@@ -76,7 +76,7 @@ public:
     const QVariantMap &result() const { return _result; }
 
     // The clock the rounds run on (µs); touches are stamped on it and the board runs on it.
-    void set_time_source(RoundClock::TimeSource source);
+    void set_time_source(RoundClock::UsecSource source);
     // Where the board's random generators get their seed; the board's own time seed by default.
     void set_seed_source(GameBoard::SeedSource source);
     // The clock that input events are measured against when their age is worked out.
@@ -115,7 +115,7 @@ private:
     QPointer<QQuickItem> _game_area;
     QPointer<GameBoard> _board;
 
-    RoundClock::TimeSource _time_source{&RoundClock::steady_usec};
+    RoundClock::UsecSource _time_source{&RoundClock::steady_usec};
     GameBoard::SeedSource _seed_source;
     EventAge _event_age;
 
