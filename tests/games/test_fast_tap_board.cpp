@@ -3,8 +3,7 @@
 #include "games/fast_tap/tap_target.h"
 #include "ui/ui_tokens.h"
 
-#include "../support/quick_fixture.h"
-#include "../support/sound_log.h"
+#include "../support/board_fixture.h"
 
 #include <QLineF>
 #include <QSignalSpy>
@@ -23,47 +22,17 @@ namespace {
 
 const QUrl BOARD{QStringLiteral("qrc:/ZorpKix/Games/fast_tap/FastTap.qml")};
 
-// One board from its real layout in an offscreen window, on a clock the test moves.
-struct Board
+// A Fast Tap board with its target, on a clock the test moves.
+struct Board : BoardFixture<FastTapBoard>
 {
     explicit Board(const QVariantMap &config, QSizeF size = {1080, 1500}, quint64 seed = 7)
-        : quick(QSize(1080, 1600))
+        : BoardFixture(BOARD, config, seed, QRectF(QPointF(), size), 5'000'000)
     {
-        board = quick.create<FastTapBoard>(BOARD, [&](FastTapBoard &b) {
-            b.configure(config);
-            b.set_feedback(&sounds.feedback);
-            b.set_time_source([this] { return now; });
-            b.set_seed_source([seed] { return seed; });
-        });
-        if (!board)
-            return;
-        board->setSize(size);
-        board->setParentItem(holder());
-        target = board->target();
+        if (board)
+            target = board->target();
     }
-
-    ~Board() { delete board; }
 
     QQuickItem *holder() { return quick.window.contentItem(); }
-
-    void frames(double seconds, double fps = 60.0)
-    {
-        // Whole microseconds that add up to exactly `seconds`.
-        const int count = int(std::lround(seconds * fps));
-        const qint64 from = now;
-        for (int i = 1; i <= count; ++i) {
-            const qint64 to = from + std::llround(double(i) * seconds * 1e6 / count);
-            const qint64 step = to - now;
-            now = to;
-            board->process(double(step) / 1e6);
-        }
-    }
-
-    void frame(double delta)
-    {
-        now += qint64(std::llround(delta * 1e6));
-        board->process(delta);
-    }
 
     // A point of the play field, in scene coordinates as touches arrive.
     QPointF scene(QPointF field) const
@@ -104,18 +73,8 @@ struct Board
         }
     }
 
-    LoggedFeedback sounds;
-    QuickFixture quick;
-    qint64 now = 5'000'000;
-    FastTapBoard *board = nullptr;
     TapTarget *target = nullptr;
 };
-
-QString label_text(QQuickItem *board, const char *name)
-{
-    auto *label = board->findChild<QQuickItem *>(QString::fromLatin1(name));
-    return label ? label->property("text").toString() : QStringLiteral("<missing>");
-}
 
 } // namespace
 
@@ -131,8 +90,8 @@ private slots:
         QVERIFY(b.target);
         QCOMPARE(b.target->objectName(), QStringLiteral("Target"));
         QVERIFY(b.board->is_set_up());
-        QCOMPARE(label_text(b.board, "TimeValue"), QStringLiteral("10.0"));
-        QCOMPARE(label_text(b.board, "ScoreValue"), QStringLiteral("0"));
+        QCOMPARE(b.text("TimeValue"), QStringLiteral("10.0"));
+        QCOMPARE(b.text("ScoreValue"), QStringLiteral("0"));
         // The field takes the space below the two values.
         QVERIFY(b.target->y() > 0);
         QCOMPARE(b.target->y() + b.target->height(), b.board->height());
@@ -242,13 +201,13 @@ private slots:
         QCOMPARE(b.board->round().decoys_hit(), decoys_hit);
         QCOMPARE(b.sounds.log.events, sounds);
         QCOMPARE(finished.count(), reports);
-        QCOMPARE(label_text(b.board, "ScoreValue"), QString::number(score));
+        QCOMPARE(b.text("ScoreValue"), QString::number(score));
         if (reports) {
             const QVariantMap result = finished.first().first().toMap();
             QCOMPARE(result.value("score").toInt(), score);
             QCOMPARE(result.value("end_message").toString(), QStringLiteral("Time's up!"));
             QCOMPARE(result.value("end_sound").toString(), QStringLiteral("end"));
-            QCOMPARE(label_text(b.board, "TimeValue"), QStringLiteral("0.0"));
+            QCOMPARE(b.text("TimeValue"), QStringLiteral("0.0"));
             QCOMPARE(b.board->get_result(), result);
         }
     }
@@ -503,8 +462,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(bool, shown);
         Board b({{"alternate", true}});
-        b.quick.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&b.quick.window));
+        QVERIFY(b.quick.show());
         for (const QString &step : steps)
             b.run(step);
         QCOMPARE(b.target->words_shown(), shown);
@@ -540,14 +498,14 @@ private slots:
         Board b({});
         b.board->start();
         b.frames(2.5);
-        QCOMPARE(label_text(b.board, "TimeValue"), QStringLiteral("7.5"));
+        QCOMPARE(b.text("TimeValue"), QStringLiteral("7.5"));
         b.board->pause();
         b.now += 60'000'000;
         b.board->resume();
         b.frames(7.0);
-        QCOMPARE(label_text(b.board, "TimeValue"), QStringLiteral("0.5"));
+        QCOMPARE(b.text("TimeValue"), QStringLiteral("0.5"));
         b.frames(1.0);
-        QCOMPARE(label_text(b.board, "TimeValue"), QStringLiteral("0.0"));
+        QCOMPARE(b.text("TimeValue"), QStringLiteral("0.0"));
         QVERIFY(b.board->is_reported());
     }
 
@@ -585,8 +543,7 @@ private slots:
         scaler->setScale(0.5);
         b.board->setParentItem(scaler);
         b.quick.window.resize(540, 800);
-        b.quick.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&b.quick.window));
+        QVERIFY(b.quick.show());
         b.target->show_decoy_at(QPointF(150, 150));
 
         // Painted at the on-screen size: neither blurred nor oversized.

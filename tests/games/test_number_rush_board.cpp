@@ -4,8 +4,7 @@
 #include "games/number_rush/tile_grid.h"
 #include "ui/ui_tokens.h"
 
-#include "../support/quick_fixture.h"
-#include "../support/sound_log.h"
+#include "../support/board_fixture.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -42,27 +41,15 @@ quint64 seed_with_neighbours(const QVariantMap &config, int left, int right)
     }
 }
 
-// One board from its real layout in an offscreen window, on a clock the test moves.
-struct Board
+// A Number Rush board with its tile grid, on a clock the test moves.
+struct Board : BoardFixture<NumberRushBoard>
 {
     explicit Board(const QVariantMap &config, quint64 seed = 7)
-        : quick(QSize(1080, 1600))
+        : BoardFixture(BOARD, config, seed, QRectF(0, 0, 1080, 1500), 5'000'000)
     {
-        board = quick.create<NumberRushBoard>(BOARD, [&](NumberRushBoard &b) {
-            b.configure(config);
-            zk::GameBoard &base = b;
-            base.set_time_source([this] { return now; });
-            base.set_seed_source([seed] { return seed; });
-            base.set_feedback(&sounds.feedback);
-        });
-        if (!board)
-            return;
-        board->setSize(QSizeF(1080, 1500));
-        board->setParentItem(quick.window.contentItem());
-        grid = board->grid();
+        if (board)
+            grid = board->grid();
     }
-
-    ~Board() { delete board; }
 
     int slot_of(int number) const { return int(board->round().layout().indexOf(number)); }
     QRectF cell_of(int number) const { return grid->cell_rect(slot_of(number)); }
@@ -70,18 +57,6 @@ struct Board
 
     void press_at(QPointF scene_pos, qint64 at) { board->touch_pressed(0, scene_pos, at); }
     void tap(int number) { press_at(scene(cell_of(number).center()), now); }
-
-    void frames(double seconds, double fps = 60.0)
-    {
-        const int count = int(std::lround(seconds * fps));
-        const qint64 from = now;
-        for (int i = 1; i <= count; ++i) {
-            const qint64 to = from + std::llround(double(i) * seconds * 1e6 / count);
-            const qint64 step = to - now;
-            now = to;
-            board->process(double(step) / 1e6);
-        }
-    }
 
     // One step of a script: "start", "pause", "resume", "finish", "frames S", "wait S" (time
     // passes, no frame), "tap N", "tap next", "late N S" (a press on N stamped S seconds ago).
@@ -106,20 +81,11 @@ struct Board
             press_at(scene(cell_of(word[1].toInt()).center()), now - std::llround(word[2].toDouble() * 1e6));
     }
 
-    QString text(const char *name) const
-    {
-        auto *label = board->findChild<QQuickItem *>(QString::fromLatin1(name));
-        return label ? label->property("text").toString() : QStringLiteral("<missing>");
-    }
-
     // The window as drawn now, and one tile's cell of it.
     QImage shot()
     {
-        if (!quick.window.isVisible()) {
-            quick.window.show();
-            if (!QTest::qWaitForWindowExposed(&quick.window))
-                qWarning("window not exposed");
-        }
+        if (!quick.window.isVisible() && !quick.show())
+            qWarning("window not exposed");
         return quick.window.grabWindow();
     }
     QImage cell_shot(int number)
@@ -127,10 +93,6 @@ struct Board
         return shot().copy(QRectF(scene(cell_of(number).topLeft()), cell_of(number).size()).toRect());
     }
 
-    LoggedFeedback sounds;
-    QuickFixture quick;
-    qint64 now = 5'000'000;
-    NumberRushBoard *board = nullptr;
     TileGrid *grid = nullptr;
 };
 

@@ -4,8 +4,7 @@
 #include "games/reaction_test/spot_painter.h"
 #include "ui/ui_tokens.h"
 
-#include "../support/quick_fixture.h"
-#include "../support/sound_log.h"
+#include "../support/board_fixture.h"
 
 #include <QLineF>
 #include <QSignalSpy>
@@ -25,45 +24,31 @@ namespace {
 
 const QUrl BOARD{QStringLiteral("qrc:/ZorpKix/Games/reaction_test/ReactionTest.qml")};
 
-// One board from its real layout in a window that draws, on a clock the test moves: a go frame
-// is presented at the clock's reading of the frame that noticed the go signal.
-struct Board
+// A Reaction Test board in a window that draws, on a clock the test moves: a go frame is
+// presented at the clock's reading of the frame that noticed the go signal.
+struct Board : BoardFixture<ReactionTestBoard>
 {
     explicit Board(const QVariantMap &config, bool shown = true, quint64 seed = 7)
-        : quick(QSize(1080, 1600))
+        : BoardFixture(BOARD, config, seed, QRectF(40, 100, 1000, 1400), 3'000'000)
     {
-        board = quick.create<ReactionTestBoard>(BOARD, [&](ReactionTestBoard &b) {
-            b.configure(config);
-            b.set_time_source([this] { return now; });
-            b.set_seed_source([seed] { return seed; });
-            b.set_feedback(&sounds.feedback);
-        });
         if (!board)
             return;
-        board->setSize({1000, 1400});
-        board->setPosition({40, 100});
-        board->setParentItem(quick.window.contentItem());
         panel = board->signal_panel();
-        if (shown) {
-            quick.window.show();
-            if (!QTest::qWaitForWindowExposed(&quick.window))
-                qWarning("window not exposed");
-        }
+        if (shown && !quick.show())
+            qWarning("window not exposed");
     }
-
-    ~Board() { delete board; }
 
     const ReactionRound &round() const { return board->round(); }
 
     // One frame; a go signal it brings up waits here until the window has presented it.
     void frame(double delta)
     {
-        now += qint64(std::llround(delta * 1e6));
-        board->process(delta);
+        BoardFixture::frame(delta);
         if (round().is_go_pending() && quick.window.isExposed())
             QTest::qWaitFor([this] { return !round().is_go_pending(); }, 1000);
     }
 
+    // Whole 60 Hz frames, each waiting for its go frame as above.
     void frames(double seconds)
     {
         const int count = int(std::lround(seconds * 60));
@@ -145,21 +130,12 @@ struct Board
     // A reading of the round's clock as a reading of the board's time source.
     qint64 board_time(qint64 round_usec) const { return now - round().clock.elapsed_at(now) + round_usec; }
 
-    QString text(const char *name) const
-    {
-        auto *label = board->findChild<QQuickItem *>(QString::fromLatin1(name));
-        return label ? label->property("text").toString() : QStringLiteral("<missing>");
-    }
     QColor color(const char *name) const
     {
         auto *item = board->findChild<QQuickItem *>(QString::fromLatin1(name));
         return item ? item->property("color").value<QColor>() : QColor();
     }
 
-    LoggedFeedback sounds;
-    QuickFixture quick;
-    qint64 now = 3'000'000;
-    ReactionTestBoard *board = nullptr;
     QQuickItem *panel = nullptr;
 };
 

@@ -25,6 +25,13 @@ struct QuickFixture
         window.contentItem()->setSize(size);
     }
 
+    // Shows the window and waits until it can draw; false when it never could.
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
     // Builds the component at `url`; `before_complete` runs between beginCreate and completeCreate.
     template<typename T, typename F>
     T *create(const QUrl &url, F before_complete)
