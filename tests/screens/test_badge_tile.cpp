@@ -4,6 +4,7 @@
 #include "ui/ui_tokens.h"
 
 #include "../support/accessible_name.h"
+#include "../support/item_input.h"
 #include "../support/quick_fixture.h"
 
 #include <QImage>
@@ -133,8 +134,7 @@ private slots:
         QVERIFY(medal_area);
 
         const QImage frame = quick.window.grabWindow();
-        const QPointF centre = medal_area->mapToScene(QPointF(medal_area->width() / 2, medal_area->height() / 2));
-        const QPoint c = centre.toPoint();
+        const QPoint c = centre_in_scene(*medal_area);
         const QColor panel = frame.pixelColor(tile->mapToScene(QPointF(4, tile->height() / 2)).toPoint());
         const QColor disc = frame.pixelColor(c + QPoint(-22, 10));
         const QColor lock = frame.pixelColor(c + QPoint(0, 8));

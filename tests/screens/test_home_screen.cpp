@@ -17,24 +17,10 @@ using zk::HomeScreen;
 
 namespace {
 
-QQuickItem *part(ScreenFixture &app, const QString &name)
-{
-    if (QQuickItem *found = app.part(name))
-        return found;
-    return find_item(app.root ? app.root->current() : nullptr, name);
-}
-
 QString text_of(ScreenFixture &app, const QString &name)
 {
-    QQuickItem *item = part(app, name);
+    QQuickItem *item = app.part(name);
     return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
-}
-
-void click(ScreenFixture &app, const QString &name)
-{
-    QQuickItem *item = part(app, name);
-    QVERIFY2(item && item->isVisible(), qPrintable(name));
-    app.click_at(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
 }
 
 QByteArray save_with(const QByteArray &lines)
@@ -57,7 +43,7 @@ private slots:
                                  "XpLabel", "StarPill", "StarIcon", "StarCount", "SettingsButton", "TaglineIcon",
                                  "Cards", "DetailsButton", "StatsRow", "LeaderboardsButton", "TrophyIcon", "NavSlot",
                                  "StatValue0", "StatValue1", "StatValue2"})
-            QVERIFY2(part(app, QString::fromLatin1(name)), name);
+            QVERIFY2(app.part(QString::fromLatin1(name)), name);
         QCOMPARE(text_of(app, "Title"), HomeScreen::title_markup());
         QVERIFY(HomeScreen::title_markup().contains(QStringLiteral("<font color=\"#ffe600\">ZORP</font>")));
         QVERIFY(HomeScreen::title_markup().contains(QStringLiteral("<font color=\"#ff2bd6\">KIX!</font>")));
@@ -93,10 +79,10 @@ private slots:
         ScreenFixture app(ScreenFixture::Options{.save_text = save});
         QCOMPARE(text_of(app, "PlayerName"), name);
         QCOMPARE(text_of(app, "PlayerTitle"), title);
-        QCOMPARE(part(app, "XpBar")->property("value").toDouble(), bar);
-        QCOMPARE(part(app, "XpBar")->property("to").toDouble(), 100.0);
+        QCOMPARE(app.part("XpBar")->property("value").toDouble(), bar);
+        QCOMPARE(app.part("XpBar")->property("to").toDouble(), 100.0);
         QCOMPARE(text_of(app, "XpLabel"), xp);
-        auto *face = qobject_cast<zk::Avatar *>(part(app, "Avatar"));
+        auto *face = qobject_cast<zk::Avatar *>(app.part("Avatar"));
         QVERIFY(face);
         QCOMPARE(face->index(), avatar);
         QVERIFY(face->ring());
@@ -151,7 +137,7 @@ private slots:
     void cards_in_catalogue_order()
     {
         ScreenFixture app(ScreenFixture::Options{.save_text = save_with("fast_tap_best=37\n")});
-        QQuickItem *cards = part(app, "Cards");
+        QQuickItem *cards = app.part("Cards");
         QVERIFY(cards);
         QStringList ids;
         for (QQuickItem *child : cards->childItems()) {
@@ -159,9 +145,9 @@ private slots:
                 ids << child->objectName().mid(5);
         }
         QCOMPARE(ids, QStringList({"fast_tap", "reaction_test", "number_rush"}));
-        const QString fast_best = find_item(part(app, "Card_fast_tap"), QStringLiteral("BestLabel"))->property("text").toString();
+        const QString fast_best = find_item(app.part("Card_fast_tap"), QStringLiteral("BestLabel"))->property("text").toString();
         QVERIFY2(fast_best.startsWith(QStringLiteral("Best: ")), qPrintable(fast_best));
-        QCOMPARE(find_item(part(app, "Card_number_rush"), QStringLiteral("BestLabel"))->property("text").toString(),
+        QCOMPARE(find_item(app.part("Card_number_rush"), QStringLiteral("BestLabel"))->property("text").toString(),
                  QStringLiteral("No best yet"));
     }
 
@@ -194,7 +180,7 @@ private slots:
         ScreenFixture app;
         QSignalSpy requested(app.app_state.get(), &zk::AppState::screen_requested);
         app.sounds.take();
-        click(app, part);
+        QVERIFY2(app.click(part), qPrintable(part));
         QCOMPARE(app.sounds.take(), QStringList{QStringLiteral("click")});
         if (screen.isEmpty()) {
             QCOMPARE(requested.count(), 0);

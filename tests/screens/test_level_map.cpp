@@ -5,13 +5,13 @@
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/accessible_name.h"
 #include "../support/item_search.h"
 #include "../support/screen_fixture.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -46,21 +46,6 @@ struct Map
     }
 
     QQuickItem *button(int level) const { return find_item(app.screen(), QStringLiteral("Level%1").arg(level)); }
-
-    // A click on a part, also on one that a Repeater built.
-    bool click(const QString &name)
-    {
-        QQuickItem *item = find_item(app.screen(), name);
-        if (!item || !item->isVisible())
-            return false;
-        app.click_at(app.centre_of(*item));
-        return true;
-    }
-
-    static QString accessible_name(QQuickItem *item)
-    {
-        return QQmlProperty::read(item, QStringLiteral("Accessible.name"), qmlContext(item)).toString();
-    }
 
     QString text(const char *name) const { return app.part(QString::fromLatin1(name))->property("text").toString(); }
 
@@ -133,7 +118,7 @@ private slots:
             const bool unlocked = level <= open;
             const int earned = level <= stars.size() ? stars.at(level - 1).digitValue() : 0;
             QCOMPARE(button->isEnabled(), unlocked);
-            QCOMPARE(Map::accessible_name(button),
+            QCOMPARE(accessible_name(*button),
                      unlocked ? QStringLiteral("Level %1, %2 of 3 stars").arg(level).arg(earned)
                               : QStringLiteral("Level %1, locked").arg(level));
             auto *face = button->findChild<zk::LevelButtonFace *>();
@@ -170,7 +155,7 @@ private slots:
         if (part.isEmpty())
             map.app.back();
         else
-            QVERIFY(map.click(part));
+            QVERIFY(map.app.click(part));
         QCOMPARE(map.app.app_state->current_screen(), screen);
         QCOMPARE(requests.size(), screen == "levels" ? 0 : 1);
         if (level >= 0) {

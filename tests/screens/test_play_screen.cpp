@@ -3,6 +3,9 @@
 #include "screens/play/play_screen.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/frame_steps.h"
+#include "../support/item_input.h"
+#include "../support/item_search.h"
 #include "../support/quick_fixture.h"
 #include "../support/round_services.h"
 #include "../support/screen_fixture.h"
@@ -35,8 +38,7 @@ struct Play
     Play(const QString &game, int level)
         : quick(QSize(1080, 1920))
     {
-        quick.window.show();
-        if (!QTest::qWaitForWindowExposed(&quick.window))
+        if (!quick.show())
             qWarning("window not exposed");
         screen = quick.create<PlayScreen>(PLAY, [&](PlayScreen &s) {
             s.setup({{"game_id", game}, {"level", level}});
@@ -53,28 +55,17 @@ struct Play
 
     ~Play() { delete screen; }
 
+    // Frames that add up to exactly `seconds`, and one frame of `seconds`.
     void frames(double seconds, double fps = 60.0)
     {
-        const int count = int(std::lround(seconds * fps));
-        const qint64 from = now;
-        for (int i = 1; i <= count; ++i) {
-            const qint64 to = from + std::llround(double(i) * seconds * 1e6 / count);
-            const double delta = double(to - now) / 1e6;
-            now = to;
-            screen->process(delta);
-        }
+        run_frames(now, seconds, fps, [this](double delta) { screen->process(delta); });
     }
-
     void frame(double seconds)
     {
-        now += qint64(std::llround(seconds * 1e6));
-        screen->process(seconds);
+        run_frame(now, seconds, [this](double delta) { screen->process(delta); });
     }
 
-    QQuickItem *part(const char *name) const
-    {
-        return screen->findChild<QQuickItem *>(QString::fromLatin1(name));
-    }
+    QQuickItem *part(const char *name) const { return find_item(screen, QString::fromLatin1(name)); }
 
     // A click on a part of the layout, as a finger would make it; a hidden or disabled part
     // takes nothing.
@@ -82,8 +73,7 @@ struct Play
     {
         QQuickItem *item = part(name);
         QVERIFY2(item, name);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&quick.window, Qt::LeftButton, {}, centre.toPoint());
+        click_centre(&quick.window, *item);
     }
 
     void tap_target(int finger = 0)

@@ -38,16 +38,6 @@ struct Profile : ScreenFixture
         return document ? document->value(zk::SaveManager::SECTION, key) : QVariant();
     }
 
-    // A part a Repeater made, which click(name) cannot find; it waits for the layout as click does.
-    bool click_item(QQuickItem *item)
-    {
-        polish();
-        if (!item || !item->isVisible())
-            return false;
-        click_at(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-        return true;
-    }
-
     QString text_of(const QString &name) const { return part(name)->property("text").toString(); }
     bool visible(const QString &name) const { return part(name)->isVisible(); }
 

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(find_item(find_item(nav, "Tab_stats"), "TabIndicator")->isVisible());
         QQuickItem *profile_tab = find_item(nav, "Tab_profile");
         QVERIFY(!find_item(profile_tab, "TabIndicator")->isVisible());
-        s.click_at(profile_tab->mapToScene(QPointF(profile_tab->width() / 2, profile_tab->height() / 2)));
+        QVERIFY(s.click_item(profile_tab));
         QCOMPARE(s.app_state->current_screen(), QStringLiteral("profile"));
     }
 

@@ -21,6 +21,7 @@
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
+#include "item_input.h"
 #include "item_search.h"
 #include "manual_scheduler.h"
 #include "sound_log.h"
@@ -181,10 +182,7 @@ struct ScreenFixture
     }
 
     // Where a part's centre lies in the window, in window pixels.
-    QPoint centre_of(const QQuickItem &item) const
-    {
-        return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
-    }
+    QPoint centre_of(const QQuickItem &item) const { return centre_in_scene(item); }
 
     // A click on a part as the mouse makes it, through the window, so the input filter, the
     // screen's touch hooks and the controls see it as a player's click. False when the part is
@@ -192,10 +190,16 @@ struct ScreenFixture
     bool click(const QString &name)
     {
         polish();
-        QQuickItem *item = part(name);
+        return click_item(part(name));
+    }
+
+    // The same for a part found some other way (inside another part, or one of several alike).
+    bool click_item(QQuickItem *item)
+    {
+        polish();
         if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
             return false;
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre_of(*item));
+        click_centre(&window, *item);
         QCoreApplication::processEvents();
         return true;
     }

@@ -9,6 +9,8 @@
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/item_input.h"
+#include "../support/item_search.h"
 #include "../support/recording_output.h"
 
 #include <QQmlComponent>
@@ -44,21 +46,6 @@ Item {
 QString hex(const QColor &color)
 {
     return color.name(QColor::HexArgb);
-}
-
-// Delegates of a Repeater are not QObject children of the layout, so the search walks the item tree.
-template<typename T>
-T *find_item(QQuickItem *under, const QString &name)
-{
-    for (QQuickItem *child : under->childItems()) {
-        if (child->objectName() == name) {
-            if (auto *typed = qobject_cast<T *>(child))
-                return typed;
-        }
-        if (T *found = find_item<T>(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -107,8 +94,7 @@ private:
     void click(QQuickItem *item)
     {
         QVERIFY(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(_window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        click_centre(_window.get(), *item);
     }
 
 private slots:

@@ -1,10 +1,12 @@
 #include "platform/absent_device.h"
-#include "services/audio_output.h"
 #include "services/feedback.h"
 #include "ui/box_style.h"
 #include "ui/glow_text.h"
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
+
+#include "../support/item_input.h"
+#include "../support/recording_output.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -31,18 +33,6 @@ QString hex(const QColor &color)
     return color.name(QColor::HexArgb).toUpper();
 }
 
-// Buttons sound through the Feedback service; these tests only look.
-class SilentOutput final : public zk::AudioOutput
-{
-public:
-    int add_clip(const zk::Clip &) override { return _clips++; }
-    void play(int) override {}
-    void stop_all() override {}
-
-private:
-    int _clips = 0;
-};
-
 } // namespace
 
 class TestControls : public QObject
@@ -52,7 +42,8 @@ class TestControls : public QObject
 private:
     std::unique_ptr<zk::Theme> _theme;
     zk::AbsentDevice _device;
-    SilentOutput _output;
+    // Buttons sound through the Feedback service; these tests only look.
+    RecordingOutput _output;
     std::unique_ptr<zk::Feedback> _feedback;
     std::unique_ptr<QQuickView> _view;
     QQuickItem *_root = nullptr;
@@ -90,11 +81,6 @@ private:
     static QString text_color(QObject *button)
     {
         return hex(part(button, "ButtonText")->property("color").value<QColor>());
-    }
-
-    QPoint centre_of(QQuickItem *item) const
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
 
 private slots:
@@ -173,7 +159,7 @@ private slots:
         QQuickItem *button = make("ZkButton { text: \"Tap\"; width: 200; height: 100 }");
         QVERIFY(button);
         QSignalSpy clicked(button, SIGNAL(clicked()));
-        const QPoint centre = centre_of(button);
+        const QPoint centre = centre_in_scene(*button);
 
         QTest::mouseMove(_view.get(), centre);
         QTRY_VERIFY(button->property("hovered").toBool());
@@ -214,9 +200,9 @@ private slots:
     {
         QQuickItem *button = make("ZkButton { text: \"OFF\"; checkable: true; width: 200; height: 100 }");
         QVERIFY(button);
-        QTest::mouseClick(_view.get(), Qt::LeftButton, {}, centre_of(button));
+        QTest::mouseClick(_view.get(), Qt::LeftButton, {}, centre_in_scene(*button));
         QVERIFY(button->property("checked").toBool());
-        QTest::mouseClick(_view.get(), Qt::LeftButton, {}, centre_of(button));
+        QTest::mouseClick(_view.get(), Qt::LeftButton, {}, centre_in_scene(*button));
         QVERIFY(!button->property("checked").toBool());
     }
 
