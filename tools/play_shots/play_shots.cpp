@@ -8,13 +8,10 @@
 #include "screens/play/play_screen.h"
 #include "services/save_manager.h"
 
-#include <QDir>
-#include <QEventLoop>
+#include "../shot_tool.h"
+
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
@@ -27,60 +24,31 @@ Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fputs("usage: zk_play_shots OUT_DIR [LEVEL] [WIDTHxHEIGHT]\n", stderr);
-        return 2;
-    }
-    const QDir out(args.at(1));
-    if (!out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "could not make %s\n", qPrintable(out.path()));
-        return 1;
-    }
-    const int level = args.size() > 2 ? args.at(2).toInt() : 10;
-    QSize size(1080, 1920);
-    if (args.size() > 3) {
-        const QStringList parts = args.at(3).split('x');
-        if (parts.size() == 2)
-            size = QSize(parts[0].toInt(), parts[1].toInt());
-    }
+    ShotArgs args;
+    if (const int failed = args.parse(app.arguments(), "zk_play_shots OUT_DIR [LEVEL] [WIDTHxHEIGHT]", 10))
+        return failed;
+    const QDir &out = args.out;
+    const int level = args.level;
+    const QSize size = args.size;
     zk::use_app_font();
 
-    QTemporaryDir data;
-    zk::AppOptions options;
-    options.data_dir = data.path();
-    zk::CompositionRoot services(options);
+    ShotApp shots;
+    zk::CompositionRoot &services = *shots.services;
     // Every level below the one shown holds three stars, so the level gate lets even an expert
     // level through.
     services.save_manager().set_value(QStringLiteral("fast_tap_stars"),
                                       QString(qMax(0, level - 1), QChar('3')).leftJustified(20, QChar('0')));
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
     QQuickWindow window;
-    window.resize(size);
-    zk::MainScreen *root = zk::MainScreen::create(engine, window, services.screen_services(), services.device());
+    zk::MainScreen *root = shots.show_root(window, size);
     if (!root)
         return 1;
-    window.show();
 
-    qint64 now = 1'000'000;
-    services.app_state().play(QStringLiteral("fast_tap"), level);
-    auto *play = qobject_cast<zk::PlayScreen *>(root->current());
-    auto *board = play ? qobject_cast<zk::FastTapBoard *>(play->get_game()) : nullptr;
-    if (!board) {
-        std::fputs("the play screen did not open\n", stderr);
+    zk::PlayScreen *play = nullptr;
+    auto *board = shots.play<zk::FastTapBoard>(*root, QStringLiteral("fast_tap"), level, play);
+    if (!board)
         return 1;
-    }
-    // The tool steps the frames itself; the screen's own frame clock stays still.
-    if (QObject *clock = play->findChild<QObject *>(QStringLiteral("Frames")))
-        clock->setProperty("paused", true);
-    play->set_time_source([&] { return now; });
-    auto frames = [&](double seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) {
-            now += 16'667;
-            play->process(1.0 / 60);
-        }
-    };
+    SteppedRound round(*play);
+    auto frames = [&](double seconds) { round.frames(seconds); };
     auto tap = [&] {
         const auto *target = board->target();
         zk::TouchPoint point;
@@ -91,19 +59,10 @@ int main(int argc, char *argv[])
     const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
     auto shot = [&](const char *name) {
         QCoreApplication::processEvents();
-        const QString path = out.filePath(QString::fromLatin1(name) + suffix);
-        if (!window.grabWindow().save(path))
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        else
-            std::printf("%s\n", qPrintable(path));
+        save_shot(window.grabWindow(), out.filePath(QString::fromLatin1(name) + suffix));
     };
 
-    // The root's fade-in runs on the real clock.
-    for (int i = 0; i < 300 && !root->is_settled(); ++i) {
-        QEventLoop wait;
-        QTimer::singleShot(10, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
+    wait_settled(*root);
     frames(0.5);
     shot("countin");
     frames(2.5);

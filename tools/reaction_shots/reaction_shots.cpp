@@ -9,13 +9,10 @@
 #include "screens/play/play_screen.h"
 #include "services/save_manager.h"
 
-#include <QDir>
-#include <QEventLoop>
+#include "../shot_tool.h"
+
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
@@ -30,67 +27,35 @@ using State = zk::ReactionRound::State;
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fputs("usage: zk_reaction_shots OUT_DIR [LEVEL] [WIDTHxHEIGHT]\n", stderr);
-        return 2;
-    }
-    const QDir out(args.at(1));
-    if (!out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "could not make %s\n", qPrintable(out.path()));
-        return 1;
-    }
-    const int level = args.size() > 2 ? args.at(2).toInt() : 8;
-    QSize size(1080, 1920);
-    if (args.size() > 3) {
-        const QStringList parts = args.at(3).split('x');
-        if (parts.size() == 2)
-            size = QSize(parts[0].toInt(), parts[1].toInt());
-    }
+    ShotArgs args;
+    if (const int failed = args.parse(app.arguments(), "zk_reaction_shots OUT_DIR [LEVEL] [WIDTHxHEIGHT]", 8))
+        return failed;
+    const QDir &out = args.out;
+    const int level = args.level;
+    const QSize size = args.size;
     zk::use_app_font();
 
-    QTemporaryDir data;
-    zk::AppOptions options;
-    options.data_dir = data.path();
-    zk::CompositionRoot services(options);
+    ShotApp shots;
+    zk::CompositionRoot &services = *shots.services;
     services.save_manager().set_value(QStringLiteral("reaction_test_stars"), QString(20, QChar('3')));
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
     QQuickWindow window;
-    window.resize(size);
-    zk::MainScreen *root = zk::MainScreen::create(engine, window, services.screen_services(), services.device());
+    zk::MainScreen *root = shots.show_root(window, size);
     if (!root)
         return 1;
-    window.show();
 
-    // The root's fade-in runs on the real clock.
-    auto settle = [&](int ms) {
-        QEventLoop wait;
-        QTimer::singleShot(ms, &wait, &QEventLoop::quit);
-        wait.exec();
-    };
-    for (int i = 0; i < 300 && !root->is_settled(); ++i)
-        settle(10);
+    wait_settled(*root);
 
-    qint64 now = 1'000'000;
-    services.app_state().play(QStringLiteral("reaction_test"), level);
-    auto *play = qobject_cast<zk::PlayScreen *>(root->current());
-    auto *board = play ? qobject_cast<zk::ReactionTestBoard *>(play->get_game()) : nullptr;
-    if (!board) {
-        std::fputs("the play screen did not open\n", stderr);
+    zk::PlayScreen *play = nullptr;
+    auto *board = shots.play<zk::ReactionTestBoard>(*root, QStringLiteral("reaction_test"), level, play);
+    if (!board)
         return 1;
-    }
-    for (int i = 0; i < 300 && !root->is_settled(); ++i)
-        settle(10);
-    // The tool steps the frames itself; the screen's own frame clock stays still.
-    if (QObject *clock = play->findChild<QObject *>(QStringLiteral("Frames")))
-        clock->setProperty("paused", true);
-    play->set_time_source([&] { return now; });
+    wait_settled(*root);
+    SteppedRound stepped(*play);
+    qint64 &now = stepped.now;
     board->start();
     const zk::ReactionRound &round = board->round();
     auto frame = [&] {
-        now += 16'667;
-        play->process(1.0 / 60);
+        stepped.frame();
         // The go frame is presented before the clock moves on.
         for (int i = 0; i < 200 && round.is_go_pending(); ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -111,12 +76,8 @@ int main(int argc, char *argv[])
     };
     const QString suffix = QStringLiteral("_L%1_%2x%3.png").arg(level).arg(size.width()).arg(size.height());
     auto shot = [&](const char *name) {
-        settle(30);
-        const QString path = out.filePath(QString::fromLatin1(name) + suffix);
-        if (!window.grabWindow().save(path))
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        else
-            std::printf("%s\n", qPrintable(path));
+        wait_ms(30);
+        save_shot(window.grabWindow(), out.filePath(QString::fromLatin1(name) + suffix));
     };
 
     frames_until([&] { return round.clock.elapsed_at(now) >= 200'000; });

@@ -10,14 +10,11 @@
 #include "services/app_state.h"
 #include "services/save_manager.h"
 
-#include <QDir>
+#include "../shot_tool.h"
+
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
@@ -29,13 +26,6 @@ Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
-
-void wait_ms(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 bool wait_until(const std::function<bool()> &done, int timeout_ms)
 {
@@ -54,51 +44,29 @@ bool wait_until(const std::function<bool()> &done, int timeout_ms)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fputs("usage: zk_results_shots OUT_DIR [WIDTHxHEIGHT]\n", stderr);
-        return 2;
-    }
-    const QDir out(args.at(1));
-    if (!out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "could not make %s\n", qPrintable(out.path()));
-        return 1;
-    }
-    QSize size(1080, 1920);
-    if (args.size() > 2) {
-        const QStringList parts = args.at(2).split('x');
-        if (parts.size() == 2)
-            size = QSize(parts[0].toInt(), parts[1].toInt());
-    }
+    ShotArgs args;
+    if (const int failed = args.parse(app.arguments(), "zk_results_shots OUT_DIR [WIDTHxHEIGHT]"))
+        return failed;
+    const QDir &out = args.out;
+    const QSize size = args.size;
     zk::use_app_font();
 
-    QTemporaryDir data;
-    zk::AppOptions options;
-    options.data_dir = data.path();
-    options.simulate_services = true;
-    zk::CompositionRoot services(options);
+    ShotApp shots(true);
+    zk::CompositionRoot &services = *shots.services;
     zk::SaveManager &save = services.save_manager();
     save.set_value(QStringLiteral("fast_tap_stars"), QStringLiteral("3321"));
     save.set_value(QStringLiteral("fast_tap_unlocked"), 5);
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
     QQuickWindow window;
-    window.resize(size);
-    zk::MainScreen *root = zk::MainScreen::create(engine, window, services.screen_services(), services.device());
+    zk::MainScreen *root = shots.show_root(window, size);
     if (!root)
         return 1;
-    window.show();
 
     const QString suffix = QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
     auto shot = [&](const char *name, const QString &game, const QVariantMap &record, int wait) {
         services.app_state().open_results(game, record);
         wait_until([&] { return root->is_settled(); }, 3000);
         wait_ms(wait);
-        const QString path = out.filePath(QString::fromLatin1(name) + suffix);
-        if (!window.grabWindow().save(path))
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        else
-            std::printf("%s\n", qPrintable(path));
+        save_shot(window.grabWindow(), out.filePath(QString::fromLatin1(name) + suffix));
     };
 
     shot("results_classic_new_best", QStringLiteral("fast_tap"),

@@ -10,13 +10,10 @@
 #include "screens/play/play_screen.h"
 #include "services/save_manager.h"
 
-#include <QDir>
-#include <QEventLoop>
+#include "../shot_tool.h"
+
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
@@ -33,37 +30,24 @@ struct Shots
     QDir out;
     QSize size;
     QString suffix;
-    zk::CompositionRoot *services = nullptr;
-    QQmlEngine *engine = nullptr;
+    ShotApp *app = nullptr;
 
     // One round of `level`: count-in, `correct` right taps, then `wrong` wrong ones, a wait of
     // `after` seconds, optionally a pause, and the shot.
     bool shoot(const char *name, int level, int correct, int wrong, double after, bool paused)
     {
         QQuickWindow window;
-        window.resize(size);
-        zk::MainScreen *root = zk::MainScreen::create(*engine, window, services->screen_services(), services->device());
+        zk::MainScreen *root = app->show_root(window, size);
         if (!root)
             return false;
-        window.show();
-        qint64 now = 1'000'000;
-        services->app_state().play(QStringLiteral("number_rush"), level);
-        auto *play = qobject_cast<zk::PlayScreen *>(root->current());
-        auto *board = play ? qobject_cast<zk::NumberRushBoard *>(play->get_game()) : nullptr;
+        zk::PlayScreen *play = nullptr;
+        auto *board = app->play<zk::NumberRushBoard>(*root, QStringLiteral("number_rush"), level, play);
         if (!board) {
-            std::fputs("the play screen did not open\n", stderr);
             delete root;
             return false;
         }
-        if (QObject *clock = play->findChild<QObject *>(QStringLiteral("Frames")))
-            clock->setProperty("paused", true);
-        play->set_time_source([&] { return now; });
-        auto frames = [&](double seconds) {
-            for (int i = 0; i < int(seconds * 60 + 0.5); ++i) {
-                now += 16'667;
-                play->process(1.0 / 60);
-            }
-        };
+        SteppedRound round(*play);
+        auto frames = [&](double seconds) { round.frames(seconds); };
         auto tap = [&](int number) {
             const zk::TileGrid *grid = board->grid();
             const int slot = int(board->round().layout().indexOf(number));
@@ -72,11 +56,7 @@ struct Shots
             play->touch_pressed(point);
             play->touch_released(point);
         };
-        for (int i = 0; i < 300 && !root->is_settled(); ++i) {
-            QEventLoop wait;
-            QTimer::singleShot(10, &wait, &QEventLoop::quit);
-            wait.exec();
-        }
+        wait_settled(*root);
         frames(3.5);
         for (int i = 0; i < correct; ++i) {
             tap(board->round().next_number());
@@ -90,9 +70,7 @@ struct Shots
         if (paused)
             play->pause();
         QCoreApplication::processEvents();
-        const QString path = out.filePath(QString::fromLatin1(name) + suffix);
-        const bool saved = window.grabWindow().save(path);
-        std::printf("%s%s\n", saved ? "" : "could not write ", qPrintable(path));
+        const bool saved = save_shot(window.grabWindow(), out.filePath(QString::fromLatin1(name) + suffix));
         delete root;
         return saved;
     }
@@ -103,36 +81,19 @@ struct Shots
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fputs("usage: zk_rush_shots OUT_DIR [WIDTHxHEIGHT]\n", stderr);
-        return 2;
-    }
+    ShotArgs args;
+    if (const int failed = args.parse(app.arguments(), "zk_rush_shots OUT_DIR [WIDTHxHEIGHT]"))
+        return failed;
     Shots shots;
-    shots.out = QDir(args.at(1));
-    if (!shots.out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "could not make %s\n", qPrintable(shots.out.path()));
-        return 1;
-    }
-    shots.size = QSize(1080, 1920);
-    if (args.size() > 2) {
-        const QStringList parts = args.at(2).split('x');
-        if (parts.size() == 2)
-            shots.size = QSize(parts[0].toInt(), parts[1].toInt());
-    }
+    shots.out = args.out;
+    shots.size = args.size;
     shots.suffix = QStringLiteral("_%1x%2.png").arg(shots.size.width()).arg(shots.size.height());
     zk::use_app_font();
 
-    QTemporaryDir data;
-    zk::AppOptions options;
-    options.data_dir = data.path();
-    zk::CompositionRoot services(options);
+    ShotApp shot_app;
     // Three stars on every level, so every level is open.
-    services.save_manager().set_value(QStringLiteral("number_rush_stars"), QString(20, QChar('3')));
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    shots.services = &services;
-    shots.engine = &engine;
+    shot_app.services->save_manager().set_value(QStringLiteral("number_rush_stars"), QString(20, QChar('3')));
+    shots.app = &shot_app;
 
     bool ok = true;
     ok &= shots.shoot("running", 0, 5, 0, 0.5, false);

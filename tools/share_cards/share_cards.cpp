@@ -5,7 +5,8 @@
 #include "screens/share/share_card.h"
 #include "ui/theme.h"
 
-#include <QDir>
+#include "../shot_tool.h"
+
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -13,16 +14,9 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fputs("usage: zk_share_cards OUT_DIR\n", stderr);
-        return 2;
-    }
-    const QDir out(args.at(1));
-    if (!out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "could not make %s\n", qPrintable(out.path()));
-        return 1;
-    }
+    ShotArgs args;
+    if (const int failed = args.parse(app.arguments(), "zk_share_cards OUT_DIR"))
+        return failed;
     zk::use_app_font();
     const auto theme = zk::build_theme();
     struct Sample
@@ -50,12 +44,8 @@ int main(int argc, char *argv[])
     for (const Sample &sample : samples) {
         zk::ShareCard card(theme->label(QStringLiteral("BadgeLabel")));
         card.setup(sample.game, sample.record, sample.store_link);
-        const QString path = out.filePath(QString::fromLatin1(sample.file));
-        if (!card.render().save(path, "PNG")) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        if (!save_shot(card.render(), args.out.filePath(QString::fromLatin1(sample.file))))
             return 1;
-        }
-        std::printf("%s\n", qPrintable(path));
     }
     return 0;
 }
