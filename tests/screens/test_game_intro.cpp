@@ -23,17 +23,10 @@ namespace {
 struct Intro
 {
     Intro(const QByteArray &lines, const QString &game, int level)
-        : app(options(lines))
+        : app({.save_text = "[save]\n" + lines})
     {
         app.app_state->open_intro(game, level);
         app.settle();
-    }
-
-    static ScreenFixture::Options options(const QByteArray &lines)
-    {
-        ScreenFixture::Options options;
-        options.save_text = "[save]\n" + lines;
-        return options;
     }
 
     QQuickItem *part(const QString &name) const { return find_item(app.screen(), name); }

@@ -31,18 +31,10 @@ const QString FAST_TAP = QStringLiteral("fast_tap");
 struct Map
 {
     explicit Map(const QByteArray &lines, QSize size = {1080, 1920})
-        : app(options(lines, size))
+        : app({.size = size, .save_text = "[save]\n" + lines})
     {
         app.app_state->open_levels(FAST_TAP);
         app.settle();
-    }
-
-    static ScreenFixture::Options options(const QByteArray &lines, QSize size)
-    {
-        ScreenFixture::Options options;
-        options.size = size;
-        options.save_text = "[save]\n" + lines;
-        return options;
     }
 
     QQuickItem *button(int level) const { return find_item(app.screen(), QStringLiteral("Level%1").arg(level)); }

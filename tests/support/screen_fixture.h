@@ -51,14 +51,14 @@ struct ScreenFixture
     {
         QSize size{1080, 1920};
         // Written as save.cfg before the save store starts; empty starts a fresh save.
-        QByteArray save_text;
+        QByteArray save_text{};
         // A phone (vibration, mobile-only rows) instead of a desktop.
         bool mobile = false;
         // The scripted ad network and games service instead of absent ones.
         bool simulated_ads = false;
         bool simulated_games = false;
         // The script of the simulated games service (implies simulated_games).
-        std::optional<zk::SimulatedGamesSdk::Script> games_script;
+        std::optional<zk::SimulatedGamesSdk::Script> games_script{};
         // Stand-in leaderboard ids for every board, so the boards are online when signed in.
         bool online_boards = false;
         qint64 unix_now = 1'800'000'000;
