@@ -4,6 +4,7 @@
 // what a player waits for beyond the durable writes.
 #include "core/file_system.h"
 #include "core/posix_file_system.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 
 #include <QHash>
@@ -88,12 +89,13 @@ void record_round(benchmark::State &state, zk::FileSystem &fs)
 {
     QTemporaryDir dir;
     zk::SaveManager store(dir.path(), [] { return NOW; }, fs);
+    zk::ProgressRecorder progress(store);
     fill(store);
     const QVariantMap result{{"game_id", "fast_tap"}, {"score", 52}, {"level", 7}, {"stars", 2}};
     for (auto _ : state) {
         QVariantMap merged = result;
-        merged.insert(store.record_level_result("fast_tap", 7, 2));
-        benchmark::DoNotOptimize(store.record_profile_round("fast_tap", merged));
+        merged.insert(progress.record_level_result("fast_tap", 7, 2));
+        benchmark::DoNotOptimize(progress.record_profile_round("fast_tap", merged));
     }
 }
 
@@ -127,6 +129,7 @@ void on_disk_interleaved(benchmark::State &state)
     QTemporaryDir dir;
     zk::PosixFileSystem fs;
     zk::SaveManager store(dir.path(), [] { return NOW; }, fs);
+    zk::ProgressRecorder progress(store);
     fill(store);
     const QVariantMap result{{"game_id", "fast_tap"}, {"score", 52}, {"level", 7}, {"stars", 2}};
     std::vector<double> rounds;
@@ -135,8 +138,8 @@ void on_disk_interleaved(benchmark::State &state)
     for (auto _ : state) {
         const auto t0 = Clock::now();
         QVariantMap merged = result;
-        merged.insert(store.record_level_result("fast_tap", 7, 2));
-        benchmark::DoNotOptimize(store.record_profile_round("fast_tap", merged));
+        merged.insert(progress.record_level_result("fast_tap", 7, 2));
+        benchmark::DoNotOptimize(progress.record_profile_round("fast_tap", merged));
         const auto t1 = Clock::now();
         if (!store.save_data() || !store.save_data())
             state.SkipWithError("save failed");

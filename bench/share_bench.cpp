@@ -4,6 +4,7 @@
 #include "core/posix_file_system.h"
 #include "platform/simulated_share_sheet.h"
 #include "screens/share/share_card.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "services/share_manager.h"
 #include "ui/theme.h"
@@ -94,9 +95,10 @@ void share_stall(benchmark::State &state)
     QTemporaryDir dir;
     PosixFileSystem files;
     SaveManager save(dir.path(), [] { return qint64(1'800'000'000); }, files);
+    ProgressRecorder progress(save);
     SimulatedShareSheet sheet;
     const auto theme = build_theme();
-    ShareManager share(save, sheet, files, dir.path(),
+    ShareManager share(save, progress, sheet, files, dir.path(),
                        [badge = theme->label(QStringLiteral("BadgeLabel"))](const QString &game, const QVariantMap &record,
                                                                             bool link) {
                            ShareCard card(badge);

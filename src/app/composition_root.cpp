@@ -16,6 +16,7 @@
 #include "services/app_state.h"
 #include "services/feedback.h"
 #include "services/openal_output.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "services/share_manager.h"
 #include "screens/share/share_card.h"
@@ -41,9 +42,11 @@ CompositionRoot::CompositionRoot(const AppOptions &options)
     // First of all services: the others read the save store while they start.
     , _save_manager(std::make_unique<SaveManager>(
           _data_dir, [] { return QDateTime::currentSecsSinceEpoch(); }, *_file_system))
+    , _progress_recorder(std::make_unique<ProgressRecorder>(*_save_manager))
     , _device(std::make_unique<AbsentDevice>())
 {
     SaveManagerQml::instance = _save_manager.get();
+    ProgressRecorderQml::instance = _progress_recorder.get();
 
     // Sound and vibration settings are read at every event, so a change applies at once.
     auto openal = std::make_unique<OpenAlOutput>();
@@ -100,7 +103,7 @@ CompositionRoot::CompositionRoot(const AppOptions &options)
     else
         _share_sheet = std::make_unique<AbsentShareSheet>();
     _share_manager = std::make_unique<ShareManager>(
-        *_save_manager, *_share_sheet, *_file_system, _data_dir,
+        *_save_manager, *_progress_recorder, *_share_sheet, *_file_system, _data_dir,
         [badge = _theme->label(QStringLiteral("BadgeLabel"))](const QString &game_id, const QVariantMap &record,
                                                               bool has_store_link) {
             ShareCard card(badge);
@@ -119,6 +122,7 @@ CompositionRoot::~CompositionRoot()
     PlayGamesQml::instance = nullptr;
     AdsQml::instance = nullptr;
     FeedbackQml::instance = nullptr;
+    ProgressRecorderQml::instance = nullptr;
     SaveManagerQml::instance = nullptr;
 }
 
@@ -130,6 +134,11 @@ const QString &CompositionRoot::data_dir() const
 SaveManager &CompositionRoot::save_manager() const
 {
     return *_save_manager;
+}
+
+ProgressRecorder &CompositionRoot::progress_recorder() const
+{
+    return *_progress_recorder;
 }
 
 Ads &CompositionRoot::ads() const
@@ -167,6 +176,7 @@ ScreenServices CompositionRoot::screen_services() const
     ScreenServices services;
     services.app_state = _app_state.get();
     services.save_manager = _save_manager.get();
+    services.progress_recorder = _progress_recorder.get();
     services.feedback = _feedback.get();
     services.ads = _ads.get();
     services.play_games = _play_games.get();

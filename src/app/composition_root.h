@@ -11,6 +11,7 @@ namespace zk {
 
 class FileSystem;
 class SaveManager;
+class ProgressRecorder;
 class Scheduler;
 class AdSdk;
 class GamesSdk;
@@ -36,6 +37,7 @@ public:
 
     const QString &data_dir() const;
     SaveManager &save_manager() const;
+    ProgressRecorder &progress_recorder() const;
     Ads &ads() const;
     PlayGames &play_games() const;
     Feedback &feedback() const;
@@ -51,6 +53,7 @@ private:
     // Declared first so the save store outlives every service that reads it.
     std::unique_ptr<FileSystem> _file_system;
     std::unique_ptr<SaveManager> _save_manager;
+    std::unique_ptr<ProgressRecorder> _progress_recorder;
     std::unique_ptr<Scheduler> _timers;
     std::unique_ptr<Scheduler> _ad_timers;
     std::unique_ptr<AdSdk> _ad_sdk;

@@ -7,6 +7,7 @@ class AppState;
 class Device;
 class Feedback;
 class PlayGames;
+class ProgressRecorder;
 class SaveManager;
 class Scheduler;
 class ShareManager;
@@ -17,6 +18,8 @@ struct ScreenServices
 {
     AppState *app_state = nullptr;
     SaveManager *save_manager = nullptr;
+    // Records rounds and shares in the save store and sums up what it holds.
+    ProgressRecorder *progress_recorder = nullptr;
     Feedback *feedback = nullptr;
     Ads *ads = nullptr;
     PlayGames *play_games = nullptr;

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace zk {
@@ -63,6 +64,25 @@ QString text_validated(const SaveManager::Field &field, const QVariant &value)
         break;
     }
     return text;
+}
+
+// A number's whole part, saturated at the 64-bit range; nothing for a non-number or a non-finite
+// real.
+std::optional<qint64> whole_number(const QVariant &value)
+{
+    if (!record::is_number(value))
+        return std::nullopt;
+    if (record::is_real(value)) {
+        const double real = value.toDouble();
+        if (!std::isfinite(real))
+            return std::nullopt;
+        // Converting a value outside 64 bits to an integer is undefined, so hold it first.
+        constexpr double limit = 9.2e18;
+        return qint64(std::trunc(qBound(-limit, real, limit)));
+    }
+    if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong)
+        return qint64(qMin<qulonglong>(value.toULongLong(), qulonglong(std::numeric_limits<qint64>::max())));
+    return value.toLongLong();
 }
 
 } // namespace
@@ -335,35 +355,14 @@ QVariant SaveManager::_validated(const QString &key, const QVariant &value)
     case Kind::NUMBER:
         break;
     }
-    if (!record::is_number(value) || (record::is_real(value) && !std::isfinite(value.toDouble())))
+    const std::optional<qint64> whole = whole_number(value);
+    if (!whole)
         return default_value(*found);
-    qint64 number = _clamped(key, value);
+    qint64 number = qBound(found->low, *whole, found->high);
     // A reaction faster than a human can react is a guess, not a best.
     if (key == REACTION_BEST_KEY && number > 0 && number < GameFacts::MIN_VALID_REACTION_USEC / 1000)
         number = 0;
     return QVariant::fromValue(number);
-}
-
-qint64 SaveManager::_clamped(const QString &key, const QVariant &value)
-{
-    const Field *found = field(key);
-    if (!found || found->kind != Kind::NUMBER)
-        return 0;
-    qint64 number = 0;
-    if (record::is_real(value)) {
-        const double real = value.toDouble();
-        // Converting a value outside 64 bits (or NaN) to an integer is undefined, so hold it first.
-        constexpr double limit = 9.2e18;
-        if (!std::isfinite(real))
-            number = found->default_number;
-        else
-            number = qint64(std::trunc(qBound(-limit, real, limit)));
-    } else if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::ULong) {
-        number = qint64(qMin<qulonglong>(value.toULongLong(), qulonglong(std::numeric_limits<qint64>::max())));
-    } else if (record::is_number(value)) {
-        number = value.toLongLong();
-    }
-    return qBound(found->low, number, found->high);
 }
 
 bool SaveManager::_set_field(const QString &key, const QVariant &value)

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -17,7 +16,8 @@ namespace zk {
 class FileSystem;
 
 // Owns all persistent progress: one validated value per field, loaded from "save.cfg" in the data
-// directory and written through in full after every change.
+// directory and written through in full after every change, and answers the ladder's questions.
+// What a round changes is recorded by ProgressRecorder.
 class SaveManager : public QObject
 {
     Q_OBJECT
@@ -73,7 +73,7 @@ public:
     static const Field *field(const QString &key);
     static QVariant default_value(const Field &field);
     // The value the store keeps when `value` is stored in the field `key` (nothing for a key
-    // outside the table): other services bound what they pass on by the same rules.
+    // outside the table): other services bound what they compare or pass on by the same rules.
     static QVariant kept_value(const QString &key, const QVariant &value) { return _validated(key, value); }
 
     // Loads DIR/save.cfg (or what an interrupted write left), then anchors the first launch.
@@ -98,22 +98,6 @@ public:
     Q_INVOKABLE int total_stars(const QString &game) const;
     Q_INVOKABLE int current_level(const QString &game) const;
 
-    // --- Recorders and summaries (save_manager_recorders.cpp) ---
-    // Each recorder writes the file once and emits `changed` (inside a SaveBatch: once for the
-    // whole batch, at its end), and answers its record even when the write failed.
-    Q_INVOKABLE QVariantMap record_result(const QString &game, const QVariantMap &result);
-    Q_INVOKABLE QVariantMap record_level_result(const QString &game, int level, int stars);
-    Q_INVOKABLE void unlock_next_level(const QString &game, int level);
-    Q_INVOKABLE QVariantMap record_profile_round(const QString &game, const QVariantMap &result);
-    Q_INVOKABLE QStringList record_share();
-    Q_INVOKABLE QString best_text(const QString &game) const;
-    Q_INVOKABLE QVariantMap profile_stats() const;
-    Q_INVOKABLE QString favourite_game() const;
-    Q_INVOKABLE int player_level() const;
-    Q_INVOKABLE QStringList badges() const;
-    Q_INVOKABLE bool has_badge(const QString &id) const;
-    // --- end of recorders ---
-
 signals:
     void changed();
 
@@ -127,8 +111,6 @@ private:
 
     // The value a field takes for `value`: its default, clamped or emptied when out of rule.
     static QVariant _validated(const QString &key, const QVariant &value);
-    // A number field's whole value held within its bounds.
-    static qint64 _clamped(const QString &key, const QVariant &value);
     // Stores the validated value without saving; false for a key outside the table.
     bool _set_field(const QString &key, const QVariant &value);
     void _anchor_first_launch();
@@ -143,14 +125,6 @@ private:
     bool _folder_is_private(const QString &dir);
     int _unlock_count(const QString &game) const;
     QString _stars_text(const QString &game) const;
-
-    // --- Recorder helpers (save_manager_recorders.cpp) ---
-    qint64 _number(const QString &key) const;
-    void _add_one(const QString &key);
-    void _open_level(const QString &game, int level);
-    // Appends the newly qualifying badges to the earned list without saving; answers them.
-    QStringList _award_badges(const QVariantMap &round_info);
-    // --- end of recorder helpers ---
 
     QString _path;
     Clock _clock;

@@ -6,6 +6,7 @@
 #include "core/record.h"
 #include "core/round_result.h"
 #include "platform/share_sheet.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "zk/build_settings.h"
 
@@ -47,10 +48,11 @@ QString brag_for(const QString &game_id, const QVariantMap &result)
 
 } // namespace
 
-ShareManager::ShareManager(SaveManager &save, ShareSheet &sheet, FileSystem &file_system, const QString &data_dir,
-                           CardPainter painter, QString store_url, QObject *parent)
+ShareManager::ShareManager(SaveManager &save, ProgressRecorder &progress, ShareSheet &sheet, FileSystem &file_system,
+                           const QString &data_dir, CardPainter painter, QString store_url, QObject *parent)
     : QObject(parent)
     , _save(save)
+    , _progress(progress)
     , _sheet(sheet)
     , _file_system(file_system)
     , _share_dir(QDir(data_dir).absoluteFilePath(SHARE_DIR))
@@ -97,7 +99,7 @@ void ShareManager::share_result(const QString &game_id, const QVariantMap &resul
         if (!shared)
             _sheet.copy_to_clipboard(message);
         const Outcome outcome = shared ? SHARED : COPIED;
-        _save.record_share();
+        _progress.record_share();
         if (done)
             done(outcome);
         emit share_completed(outcome);

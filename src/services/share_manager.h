@@ -13,6 +13,7 @@
 namespace zk {
 
 class FileSystem;
+class ProgressRecorder;
 class SaveManager;
 class ShareSheet;
 
@@ -37,8 +38,8 @@ public:
     // QImage's PNG quality: 80 is zlib's fastest level.
     static constexpr int PNG_QUALITY = 80;
 
-    ShareManager(SaveManager &save, ShareSheet &sheet, FileSystem &file_system, const QString &data_dir,
-                 CardPainter painter, QString store_url, QObject *parent = nullptr);
+    ShareManager(SaveManager &save, ProgressRecorder &progress, ShareSheet &sheet, FileSystem &file_system,
+                 const QString &data_dir, CardPainter painter, QString store_url, QObject *parent = nullptr);
     // Waits for a card still being drawn; its share is dropped.
     ~ShareManager() override;
 
@@ -64,6 +65,7 @@ private:
     QString _draw_and_write(const QString &game_id, const QVariantMap &record) const;
 
     SaveManager &_save;
+    ProgressRecorder &_progress;
     ShareSheet &_sheet;
     FileSystem &_file_system;
     QString _share_dir;

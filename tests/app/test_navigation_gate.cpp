@@ -1,6 +1,6 @@
 #include "app/composition_root.h"
 #include "services/app_state.h"
-#include "services/save_manager.h"
+#include "services/progress_recorder.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,7 +43,7 @@ private slots:
         zk::CompositionRoot root(options);
         if (stars_per_basic_level > 0) {
             for (int basic = 1; basic <= 10; ++basic)
-                root.save_manager().record_level_result("fast_tap", basic, stars_per_basic_level);
+                root.progress_recorder().record_level_result("fast_tap", basic, stars_per_basic_level);
         }
         QSignalSpy requested(&root.app_state(), &AppState::screen_requested);
         if (!passes)

@@ -126,9 +126,9 @@ private slots:
     void a_replayed_level_counts_once()
     {
         ScreenFixture app(ScreenFixture::Options{.start_root = false});
-        app.save->record_level_result(QStringLiteral("number_rush"), 1, 1);
-        app.save->record_level_result(QStringLiteral("number_rush"), 1, 3);
-        app.save->record_level_result(QStringLiteral("number_rush"), 2, 0);
+        app.progress->record_level_result(QStringLiteral("number_rush"), 1, 1);
+        app.progress->record_level_result(QStringLiteral("number_rush"), 1, 3);
+        app.progress->record_level_result(QStringLiteral("number_rush"), 2, 0);
         app.start();
         QCOMPARE(text_of(app, "StatValue1"), QStringLiteral("1"));
         QCOMPARE(text_of(app, "StarCount"), QStringLiteral("3"));

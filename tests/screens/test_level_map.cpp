@@ -162,7 +162,7 @@ private slots:
     {
         Map map("");
         QVERIFY(!map.button(2)->isEnabled());
-        map.app.save->record_level_result(FAST_TAP, 1, 2);
+        map.app.progress->record_level_result(FAST_TAP, 1, 2);
         // The map on display keeps what it read when it was built.
         QVERIFY(!map.button(2)->isEnabled());
         map.app.app_state->open_levels(FAST_TAP);

@@ -335,7 +335,7 @@ private slots:
         QVERIFY(r.value("xp_gained").toInt() > 0);
         QVERIFY(r.contains("new_badges"));
         QCOMPARE(p.services.ads.pacing.rounds_this_session(), 1);
-        QCOMPARE(p.services.save.best_text("fast_tap"), QStringLiteral("12 taps"));
+        QCOMPARE(p.services.progress.best_text("fast_tap"), QStringLiteral("12 taps"));
         // The games service saw the new best.
         QCOMPARE(p.services.play_games.pending_bests().value("fast_tap"), qint64(12));
     }

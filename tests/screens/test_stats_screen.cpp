@@ -167,8 +167,8 @@ private slots:
     void the_first_round_earns_the_first_badge()
     {
         Stats s;
-        s.save->record_result("fast_tap", {{"score", 12}});
-        s.save->record_profile_round("fast_tap", {{"score", 12}, {"level", 0}});
+        s.progress->record_result("fast_tap", {{"score", 12}});
+        s.progress->record_profile_round("fast_tap", {{"score", 12}, {"level", 0}});
         s.open();
         QCOMPARE(s.text_of("BadgeCount"), QStringLiteral("Badges  1 / 12"));
         const QList<BadgeTile *> tiles = s.tiles();

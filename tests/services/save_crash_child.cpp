@@ -2,6 +2,7 @@
 // round prints the "games_played" it has just made durable.
 #include "core/posix_file_system.h"
 #include "core/record.h"
+#include "services/progress_recorder.h"
 #include "services/save_batch.h"
 #include "services/save_manager.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
         return 2;
     zk::PosixFileSystem fs;
     zk::SaveManager store(QString::fromLocal8Bit(argv[1]), [] { return qint64(1'800'000'000); }, fs);
+    zk::ProgressRecorder progress(store);
     const QStringList games{QStringLiteral("fast_tap"), QStringLiteral("reaction_test"), QStringLiteral("number_rush")};
     for (int round = 0;; ++round) {
         const QString game = games.at(round % games.size());
@@ -26,10 +28,10 @@ int main(int argc, char *argv[])
             // As the play screen records a round.
             const zk::SaveBatch batch(&store);
             if (round % 2 == 0)
-                zk::record::add_missing(result, store.record_result(game, result));
+                zk::record::add_missing(result, progress.record_result(game, result));
             else
-                zk::record::add_missing(result, store.record_level_result(game, 1, 1));
-            store.record_profile_round(game, result);
+                zk::record::add_missing(result, progress.record_level_result(game, 1, 1));
+            progress.record_profile_round(game, result);
         }
         const QByteArray line = QByteArray::number(store.get_value(QStringLiteral("games_played")).toLongLong()) + '\n';
         if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())

@@ -1,6 +1,7 @@
 #include "faulty_file_system.h"
 #include "platform/absent_share_sheet.h"
 #include "platform/simulated_share_sheet.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "services/share_manager.h"
 
@@ -40,6 +41,7 @@ class TestShareManager : public QObject
     zk::PosixFileSystem _save_files;
     FaultyFileSystem _card_files;
     std::unique_ptr<SaveManager> _store;
+    std::unique_ptr<zk::ProgressRecorder> _progress;
     SimulatedShareSheet _sheet;
     std::unique_ptr<ShareManager> _share;
     // Each card drawn is one flat colour, its shade counting the cards, so a file shows which it is.
@@ -64,7 +66,8 @@ class TestShareManager : public QObject
 
     void make_share(const QString &store_url = {})
     {
-        _share = std::make_unique<ShareManager>(*_store, _sheet, _card_files, _dir->path(), painter(), store_url);
+        _share = std::make_unique<ShareManager>(*_store, *_progress, _sheet, _card_files, _dir->path(), painter(),
+                                                store_url);
     }
 
     std::optional<ShareManager::Outcome> share(const QString &game, const QVariantMap &result)
@@ -94,6 +97,7 @@ private slots:
         _dir = std::make_unique<QTemporaryDir>();
         _card_files.heal();
         _store = std::make_unique<SaveManager>(_dir->path(), [] { return NOW_UNIX; }, _save_files);
+        _progress = std::make_unique<zk::ProgressRecorder>(*_store);
         _sheet = SimulatedShareSheet();
         _cards_drawn = 0;
         _games_drawn.clear();
@@ -105,6 +109,7 @@ private slots:
     void cleanup()
     {
         _share.reset();
+        _progress.reset();
         _store.reset();
         _dir.reset();
     }
@@ -284,7 +289,7 @@ private slots:
     void desktop_copies_to_the_clipboard_and_counts()
     {
         zk::AbsentShareSheet desktop;
-        ShareManager share(*_store, desktop, _card_files, _dir->path(), painter(), {});
+        ShareManager share(*_store, *_progress, desktop, _card_files, _dir->path(), painter(), {});
         std::optional<ShareManager::Outcome> outcome;
         share.share_result("fast_tap", FAST_TAP_57, [&](ShareManager::Outcome o) { outcome = o; });
         QVERIFY(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));

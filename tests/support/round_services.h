@@ -7,6 +7,7 @@
 #include "services/app_state.h"
 #include "services/play_games.h"
 #include "screens/screen_services.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "sound_log.h"
 
@@ -21,6 +22,7 @@ struct RoundServices
     RoundServices()
     {
         zk::SaveManagerQml::instance = &save;
+        zk::ProgressRecorderQml::instance = &progress;
         zk::AppStateQml::instance = &app_state;
         zk::AdsQml::instance = &ads;
         zk::PlayGamesQml::instance = &play_games;
@@ -30,6 +32,7 @@ struct RoundServices
     ~RoundServices()
     {
         zk::SaveManagerQml::instance = nullptr;
+        zk::ProgressRecorderQml::instance = nullptr;
         zk::AppStateQml::instance = nullptr;
         zk::AdsQml::instance = nullptr;
         zk::PlayGamesQml::instance = nullptr;
@@ -38,12 +41,13 @@ struct RoundServices
 
     zk::ScreenServices screen_services()
     {
-        return {&app_state, &save, &sounds.feedback, &ads, &play_games, nullptr, &sounds.device, &scheduler};
+        return {&app_state, &save, &progress, &sounds.feedback, &ads, &play_games, nullptr, &sounds.device, &scheduler};
     }
 
     QTemporaryDir dir;
     zk::PosixFileSystem files;
     zk::SaveManager save{dir.path(), [] { return qint64(1'800'000'000); }, files};
+    zk::ProgressRecorder progress{save};
     zk::AppState app_state{[this](const QString &game, int level) { return save.is_level_unlocked(game, level); }};
     zk::AbsentAdSdk ad_sdk;
     ManualScheduler scheduler;

@@ -16,6 +16,7 @@
 #include "services/app_state.h"
 #include "services/feedback.h"
 #include "services/play_games.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "services/share_manager.h"
 #include "ui/theme.h"
@@ -78,6 +79,7 @@ struct ScreenFixture
                 file.write(opts.save_text);
         }
         save = std::make_unique<zk::SaveManager>(dir.path(), [this] { return unix_now; }, files);
+        progress = std::make_unique<zk::ProgressRecorder>(*save);
         app_state = std::make_unique<zk::AppState>(
             [this](const QString &game, int level) { return save->is_level_unlocked(game, level); });
         feedback = std::make_unique<zk::Feedback>(
@@ -103,7 +105,7 @@ struct ScreenFixture
         zk::ThemeQml::instance = theme.get();
         // Shares draw the real card and reach the scripted share sheet.
         share = std::make_unique<zk::ShareManager>(
-            *save, share_sheet, files, dir.path(),
+            *save, *progress, share_sheet, files, dir.path(),
             [badge = theme->label(QStringLiteral("BadgeLabel"))](const QString &game, const QVariantMap &record, bool link) {
                 zk::ShareCard card(badge);
                 card.setup(game, record, link);
@@ -112,6 +114,7 @@ struct ScreenFixture
             QString());
         zk::ShareManagerQml::instance = share.get();
         zk::SaveManagerQml::instance = save.get();
+        zk::ProgressRecorderQml::instance = progress.get();
         zk::AppStateQml::instance = app_state.get();
         zk::AdsQml::instance = ads.get();
         zk::PlayGamesQml::instance = play_games.get();
@@ -129,6 +132,7 @@ struct ScreenFixture
         delete root;
         root = nullptr;
         zk::SaveManagerQml::instance = nullptr;
+        zk::ProgressRecorderQml::instance = nullptr;
         zk::AppStateQml::instance = nullptr;
         zk::AdsQml::instance = nullptr;
         zk::PlayGamesQml::instance = nullptr;
@@ -156,7 +160,8 @@ struct ScreenFixture
 
     zk::ScreenServices services()
     {
-        return {app_state.get(), save.get(), feedback.get(), ads.get(), play_games.get(), share.get(), &device, &scheduler};
+        return {app_state.get(), save.get(), progress.get(), feedback.get(), ads.get(), play_games.get(), share.get(),
+                &device, &scheduler};
     }
 
     // The screen on display.
@@ -276,6 +281,7 @@ struct ScreenFixture
     zk::SimulatedDevice device;
     SoundLog sounds;
     std::unique_ptr<zk::SaveManager> save;
+    std::unique_ptr<zk::ProgressRecorder> progress;
     std::unique_ptr<zk::AppState> app_state;
     std::unique_ptr<zk::Feedback> feedback;
     zk::SimulatedGamesSdk *simulated_games() const { return dynamic_cast<zk::SimulatedGamesSdk *>(games_sdk.get()); }

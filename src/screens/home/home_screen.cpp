@@ -5,6 +5,7 @@
 #include "core/profile.h"
 #include "core/record.h"
 #include "services/app_state.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "ui/bottom_nav_tabs.h"
 #include "ui/ui_tokens.h"
@@ -59,7 +60,8 @@ BoxStyle HomeScreen::star_pill_box()
 void HomeScreen::entered_tree()
 {
     const SaveManager *save = services().save_manager;
-    if (!save)
+    const ProgressRecorder *progress = services().progress_recorder;
+    if (!save || !progress)
         return;
     read_player(*save);
 
@@ -67,10 +69,10 @@ void HomeScreen::entered_tree()
     for (const QVariant &entry : GameRegistry::all()) {
         const QVariantMap game = entry.toMap();
         const QString id = record::get_text(game, QStringLiteral("id"));
-        _cards << QVariantMap{{QStringLiteral("game"), game}, {QStringLiteral("best_text"), save->best_text(id)}};
+        _cards << QVariantMap{{QStringLiteral("game"), game}, {QStringLiteral("best_text"), progress->best_text(id)}};
     }
 
-    const QVariantMap stats = save->profile_stats();
+    const QVariantMap stats = progress->profile_stats();
     _stats_tiles = {
         tile(QStringLiteral("star"), 36, record::get_int(stats, QStringLiteral("total_stars")),
              QStringLiteral("Total Stars"), UiTokens::YELLOW),

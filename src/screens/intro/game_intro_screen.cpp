@@ -6,6 +6,7 @@
 #include "core/request_keys.h"
 #include "screens/screen_services.h"
 #include "services/app_state.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "ui/ui_tokens.h"
 
@@ -58,11 +59,12 @@ bool GameIntroScreen::handle_back()
 void GameIntroScreen::entered_tree()
 {
     const SaveManager *save = services().save_manager;
-    if (!save)
+    const ProgressRecorder *progress = services().progress_recorder;
+    if (!save || !progress)
         return;
     _targets.clear();
     if (classic()) {
-        const QString best = save->best_text(_game_id);
+        const QString best = progress->best_text(_game_id);
         _best_text = best.isEmpty() ? QStringLiteral("No best score yet. Set one!")
                                     : QStringLiteral("Your best: %1").arg(best);
     } else {

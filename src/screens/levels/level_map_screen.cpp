@@ -6,6 +6,7 @@
 #include "core/request_keys.h"
 #include "screens/screen_services.h"
 #include "services/app_state.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "ui/ui_tokens.h"
 
@@ -38,13 +39,14 @@ void LevelMapScreen::setup(const QVariantMap &params)
 void LevelMapScreen::entered_tree()
 {
     const SaveManager *save = services().save_manager;
-    if (!save)
+    const ProgressRecorder *progress = services().progress_recorder;
+    if (!save || !progress)
         return;
     const int total = save->total_stars(_game_id);
     _star_total_text = QStringLiteral("%1 / %2 stars").arg(total).arg(Levels::COUNT * 3);
 
     _classic_text = QStringLiteral("Classic free play");
-    if (const QString best = save->best_text(_game_id); !best.isEmpty())
+    if (const QString best = progress->best_text(_game_id); !best.isEmpty())
         _classic_text += QStringLiteral("  \u00B7  best %1").arg(best);
 
     _expert_note = save->expert_open(_game_id)

@@ -5,6 +5,7 @@
 #include "core/record.h"
 #include "core/request_keys.h"
 #include "core/round_result.h"
+#include "services/progress_recorder.h"
 #include "services/save_batch.h"
 #include "ui/ui_tokens.h"
 
@@ -266,24 +267,24 @@ void PlayScreen::on_board_finished(const QVariantMap &board_record)
 
     QVariantMap result = board_record;
     record::add_missing(result, {{LEVEL, _level}});
-    SaveManager *save = services().save_manager;
+    ProgressRecorder *progress = services().progress_recorder;
     // The recorders below reach the file in one write: a kill never leaves half a round.
-    const SaveBatch one_write(save);
+    const SaveBatch one_write(services().save_manager);
     if (Ads *ads = services().ads)
         ads->record_round();
     if (_level == 0) {
-        if (save)
-            record::add_missing(result, save->record_result(_game_id, board_record));
+        if (progress)
+            record::add_missing(result, progress->record_result(_game_id, board_record));
     } else {
         const qint64 score = record::get_int(board_record, SCORE, 0);
         const int stars = Levels::stars_for(_game_id, _level, score);
         record::add_missing(result, {{STARS, stars},
                                      {STAR_HINT, Levels::next_star_hint(_game_id, _level, score)}});
-        if (save)
-            record::add_missing(result, save->record_level_result(_game_id, _level, stars));
+        if (progress)
+            record::add_missing(result, progress->record_level_result(_game_id, _level, stars));
     }
-    if (save)
-        record::add_missing(result, save->record_profile_round(_game_id, result));
+    if (progress)
+        record::add_missing(result, progress->record_profile_round(_game_id, result));
     if (PlayGames *games = services().play_games)
         games->submit_round(_game_id, result);
     _result = result;

@@ -10,6 +10,7 @@
 #include "core/scheduler.h"
 #include "services/ads.h"
 #include "services/app_state.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "services/share_manager.h"
 #include "ui/ui_tokens.h"
@@ -242,13 +243,13 @@ void ResultsScreen::press_unlock()
 
     // The reward may be reported after the close, even after the screen went: the level opens
     // anyway, and a screen still on display shows it.
-    SaveManager *save = services().save_manager;
+    ProgressRecorder *progress = services().progress_recorder;
     const QString game = _game_id;
     const int level = _level;
     QPointer<ResultsScreen> self(this);
-    const auto on_reward = [save, game, level, self] {
-        if (save)
-            save->unlock_next_level(game, level);
+    const auto on_reward = [progress, game, level, self] {
+        if (progress)
+            progress->unlock_next_level(game, level);
         if (self && self->is_shown() && !self->_watching_ad && self->next_level_open())
             self->show_next_level_unlocked();
     };

@@ -5,6 +5,7 @@
 #include "core/profile.h"
 #include "core/record.h"
 #include "services/app_state.h"
+#include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "ui/bottom_nav_tabs.h"
 #include "ui/ui_tokens.h"
@@ -33,8 +34,10 @@ StatsScreen::StatsScreen(QQuickItem *parent)
 void StatsScreen::entered_tree()
 {
     Screen::entered_tree();
-    if (const SaveManager *store = services().save_manager)
-        read(*store);
+    const SaveManager *store = services().save_manager;
+    const ProgressRecorder *progress = services().progress_recorder;
+    if (store && progress)
+        read(*store, *progress);
 }
 
 int StatsScreen::levels_cleared(const SaveManager &store)
@@ -49,17 +52,17 @@ int StatsScreen::levels_cleared(const SaveManager &store)
     return cleared;
 }
 
-void StatsScreen::read(const SaveManager &store)
+void StatsScreen::read(const SaveManager &store, const ProgressRecorder &progress)
 {
-    const QVariantMap stats = store.profile_stats();
+    const QVariantMap stats = progress.profile_stats();
     _tiles = {
         tile("star", 38, record::get_int(stats, QStringLiteral("total_stars")), "Total Stars", UiTokens::YELLOW),
         tile("medal", 36, levels_cleared(store), "Levels Cleared", UiTokens::CYAN),
         tile("trophy", 36, record::get_int(stats, QStringLiteral("rounds")), "Rounds Played", UiTokens::YELLOW),
     };
 
-    const QString favourite = store.favourite_game();
-    const int level = store.player_level();
+    const QString favourite = progress.favourite_game();
+    const int level = progress.player_level();
     _rows = {
         row(QStringLiteral("Favourite game"),
             favourite.isEmpty() ? NONE : record::get_text(GameRegistry::get_game(favourite), QStringLiteral("title"))),
@@ -70,13 +73,13 @@ void StatsScreen::read(const SaveManager &store)
         const QVariantMap game = entry.toMap();
         const QString id = record::get_text(game, QStringLiteral("id"));
         const QString title = record::get_text(game, QStringLiteral("title"));
-        const QString best = store.best_text(id);
+        const QString best = progress.best_text(id);
         _rows << row(QStringLiteral("%1 best").arg(title), best.isEmpty() ? NONE : best);
         _rows << row(QStringLiteral("%1 stars").arg(title),
                      QStringLiteral("%1 / %2").arg(store.total_stars(id)).arg(Levels::COUNT * 3));
     }
 
-    const QStringList owned = store.badges();
+    const QStringList owned = progress.badges();
     _badge_tiles.clear();
     // Counted by the tiles shown, so an id written twice into the file by hand counts once.
     int earned_count = 0;

@@ -8,6 +8,7 @@
 
 namespace zk {
 
+class ProgressRecorder;
 class SaveManager;
 
 // The player's progress at a glance, read once when the screen is built: three headline numbers,
@@ -46,7 +47,7 @@ signals:
     void stats_changed();
 
 private:
-    void read(const SaveManager &store);
+    void read(const SaveManager &store, const ProgressRecorder &progress);
 
     QVariantList _tiles;
     QVariantList _rows;

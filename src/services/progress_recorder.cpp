@@ -1,6 +1,4 @@
-// The recorders of SaveManager: what a finished round, a rewarded unlock or a share changes in
-// the store, and the read-only summaries built on the stored fields.
-#include "services/save_manager.h"
+#include "services/progress_recorder.h"
 
 #include "core/game_registry.h"
 #include "core/levels.h"
@@ -8,6 +6,8 @@
 #include "core/record.h"
 #include "core/round_result.h"
 #include "core/game_facts.h"
+#include "services/save_batch.h"
+#include "services/save_manager.h"
 
 #include <algorithm>
 
@@ -30,54 +30,80 @@ QString rounds_key(const QString &game)
     return game + QStringLiteral("_rounds");
 }
 
+QString stars_key(const QString &game)
+{
+    return game + QStringLiteral("_stars");
+}
+
+QString unlocked_key(const QString &game)
+{
+    return game + QStringLiteral("_unlocked");
+}
+
 } // namespace
 
-qint64 SaveManager::_number(const QString &key) const
+ProgressRecorder::ProgressRecorder(SaveManager &store, QObject *parent)
+    : QObject(parent)
+    , _store(store)
 {
-    return record::get_int(_data, key);
 }
 
-void SaveManager::_add_one(const QString &key)
+qint64 ProgressRecorder::_number(const QString &key) const
 {
-    // Through the clamp, so a counter at its ceiling stays there.
-    _set_field(key, QVariant::fromValue(_number(key) + 1));
+    return record::get_int(_store.data(), key);
 }
 
-QVariantMap SaveManager::record_result(const QString &game, const QVariantMap &result)
+qint64 ProgressRecorder::_kept(const QString &key, qint64 number)
+{
+    return SaveManager::kept_value(key, QVariant::fromValue(number)).toLongLong();
+}
+
+QString ProgressRecorder::_stars_text(const QString &game) const
+{
+    return record::get_text(_store.data(), stars_key(game));
+}
+
+void ProgressRecorder::_add_one(const QString &key)
+{
+    // Through the store's bounds, so a counter at its ceiling stays there.
+    _store.set_value(key, QVariant::fromValue(_number(key) + 1));
+}
+
+QVariantMap ProgressRecorder::record_result(const QString &game, const QVariantMap &result)
 {
     const QString previous = best_text(game);
     const qint64 score = record::get_int(result, round_key::SCORE);
     bool is_new_best = false;
-
-    // A best is written only when the round beats it: a tie or a worse round leaves it alone.
-    if (game == GameRegistry::FAST_TAP) {
-        const qint64 taps = _clamped(FAST_TAP_BEST, score);
-        is_new_best = taps > _number(FAST_TAP_BEST);
-        if (is_new_best)
-            _set_field(FAST_TAP_BEST, taps);
-    } else if (game == GameRegistry::REACTION_TEST) {
-        const qint64 ms = _clamped(REACTION_BEST, score);
-        const qint64 best = _number(REACTION_BEST);
-        const bool counts = ms >= GameFacts::MIN_VALID_REACTION_USEC / 1000;
-        is_new_best = counts && (best == 0 || ms < best);
-        if (is_new_best)
-            _set_field(REACTION_BEST, ms);
-    } else if (game == GameRegistry::NUMBER_RUSH) {
-        const qint64 points = _clamped(RUSH_BEST_SCORE, score);
-        const qint64 time_ms = _clamped(RUSH_BEST_TIME, record::get_int(result, round_key::TIME_MS));
-        const qint64 best_points = _number(RUSH_BEST_SCORE);
-        const qint64 best_time = _number(RUSH_BEST_TIME);
-        const bool better = points > best_points || (points == best_points && time_ms < best_time);
-        is_new_best = time_ms > 0 && (best_time == 0 || better);
-        if (is_new_best) {
-            _set_field(RUSH_BEST_SCORE, points);
-            _set_field(RUSH_BEST_TIME, time_ms);
-            _set_field(RUSH_BEST_MISTAKES, _clamped(RUSH_BEST_MISTAKES, record::get_int(result, round_key::MISTAKES)));
+    {
+        const SaveBatch one_write(&_store);
+        // A best is written only when the round beats it: a tie or a worse round leaves it alone.
+        if (game == GameRegistry::FAST_TAP) {
+            const qint64 taps = _kept(FAST_TAP_BEST, score);
+            is_new_best = taps > _number(FAST_TAP_BEST);
+            if (is_new_best)
+                _store.set_value(FAST_TAP_BEST, taps);
+        } else if (game == GameRegistry::REACTION_TEST) {
+            // The store keeps a reaction too fast to be real as no best at all.
+            const qint64 ms = _kept(REACTION_BEST, score);
+            const qint64 best = _number(REACTION_BEST);
+            is_new_best = ms > 0 && (best == 0 || ms < best);
+            if (is_new_best)
+                _store.set_value(REACTION_BEST, ms);
+        } else if (game == GameRegistry::NUMBER_RUSH) {
+            const qint64 points = _kept(RUSH_BEST_SCORE, score);
+            const qint64 time_ms = _kept(RUSH_BEST_TIME, record::get_int(result, round_key::TIME_MS));
+            const qint64 best_points = _number(RUSH_BEST_SCORE);
+            const qint64 best_time = _number(RUSH_BEST_TIME);
+            const bool better = points > best_points || (points == best_points && time_ms < best_time);
+            is_new_best = time_ms > 0 && (best_time == 0 || better);
+            if (is_new_best) {
+                _store.set_value(RUSH_BEST_SCORE, points);
+                _store.set_value(RUSH_BEST_TIME, time_ms);
+                _store.set_value(RUSH_BEST_MISTAKES, record::get_int(result, round_key::MISTAKES));
+            }
         }
+        _add_one(GAMES_PLAYED);
     }
-
-    _add_one(GAMES_PLAYED);
-    _commit();
     return {
         {round_key::IS_NEW_BEST, is_new_best},
         {round_key::BEST_TEXT, best_text(game)},
@@ -85,72 +111,71 @@ QVariantMap SaveManager::record_result(const QString &game, const QVariantMap &r
     };
 }
 
-QVariantMap SaveManager::record_level_result(const QString &game, int level, int stars)
+QVariantMap ProgressRecorder::record_level_result(const QString &game, int level, int stars)
 {
     stars = std::clamp(stars, 0, 3);
-    const int previous = level_stars(game, level);
-    const bool next_was_locked = level < Levels::COUNT && !is_level_unlocked(game, level + 1);
+    const int previous = _store.level_stars(game, level);
+    const bool next_was_locked = level < Levels::COUNT && !_store.is_level_unlocked(game, level + 1);
     // A level outside the ladder changes nothing but the round counter: it must not open levels.
     const bool on_ladder = level >= 1 && level <= Levels::COUNT;
-
     const bool improved = on_ladder && stars > previous;
-    if (improved) {
-        QString text = _stars_text(game);
-        if (text.size() < level)
-            text = text.leftJustified(level, QLatin1Char('0'));
-        text[level - 1] = QChar(u'0' + stars);
-        _set_field(game + QStringLiteral("_stars"), text);
+    {
+        const SaveBatch one_write(&_store);
+        if (improved && SaveManager::field(stars_key(game))) {
+            QString text = _stars_text(game);
+            if (text.size() < level)
+                text = text.leftJustified(level, QLatin1Char('0'));
+            text[level - 1] = QChar(u'0' + stars);
+            _store.set_value(stars_key(game), text);
+        }
+        if (on_ladder && stars > 0)
+            _open_level(game, level + 1);
+        _add_one(GAMES_PLAYED);
     }
-    if (on_ladder && stars > 0)
-        _open_level(game, level + 1);
-
-    _add_one(GAMES_PLAYED);
-    _commit();
     return {
         {round_key::PREVIOUS_STARS, previous},
         {round_key::STARS_IMPROVED, improved},
-        {round_key::NEXT_UNLOCKED, next_was_locked && is_level_unlocked(game, level + 1)},
+        {round_key::NEXT_UNLOCKED, next_was_locked && _store.is_level_unlocked(game, level + 1)},
     };
 }
 
-void SaveManager::unlock_next_level(const QString &game, int level)
+void ProgressRecorder::unlock_next_level(const QString &game, int level)
 {
     // An id that names no game has no ladder to open.
-    if (!field(game + QStringLiteral("_unlocked")) || level < 1 || level >= Levels::COUNT
-        || is_level_unlocked(game, level + 1))
+    if (!SaveManager::field(unlocked_key(game)) || level < 1 || level >= Levels::COUNT
+        || _store.is_level_unlocked(game, level + 1))
         return;
     // The expert door opens with stars only, never with an ad.
-    if (Levels::is_expert(level + 1) && !expert_open(game))
+    if (Levels::is_expert(level + 1) && !_store.expert_open(game))
         return;
     _open_level(game, level + 1);
-    _commit();
 }
 
-void SaveManager::_open_level(const QString &game, int level)
+void ProgressRecorder::_open_level(const QString &game, int level)
 {
-    const QString key = game + QStringLiteral("_unlocked");
-    if (!field(key))
-        return;
-    _set_field(key, QVariant::fromValue(std::max<qint64>(_number(key), level)));
+    const QString key = unlocked_key(game);
+    if (SaveManager::field(key))
+        _store.set_value(key, QVariant::fromValue(std::max<qint64>(_number(key), level)));
 }
 
-QVariantMap SaveManager::record_profile_round(const QString &game, const QVariantMap &result)
+QVariantMap ProgressRecorder::record_profile_round(const QString &game, const QVariantMap &result)
 {
-    if (field(rounds_key(game)))
-        _add_one(rounds_key(game));
-
     const qint64 xp_before = _number(XP);
     const int gained = Profile::xp_for_round(int(record::get_int(result, round_key::LEVEL)),
                                              int(record::get_int(result, round_key::STARS)),
                                              record::get_bool(result, round_key::NEXT_UNLOCKED),
                                              record::get_bool(result, round_key::IS_NEW_BEST));
-    _set_field(XP, QVariant::fromValue(xp_before + gained));
-
-    const QStringList new_badges = _award_badges({
-        {round_key::GAME_ID, game},
-        {round_key::SCORE, record::get_int(result, round_key::SCORE)},
-    });
-    _commit();
+    QStringList new_badges;
+    {
+        const SaveBatch one_write(&_store);
+        if (SaveManager::field(rounds_key(game)))
+            _add_one(rounds_key(game));
+        _store.set_value(XP, QVariant::fromValue(xp_before + gained));
+        new_badges = _award_badges({
+            {round_key::GAME_ID, game},
+            {round_key::SCORE, record::get_int(result, round_key::SCORE)},
+        });
+    }
     return {
         {round_key::XP_GAINED, gained},
         {round_key::XP_BEFORE, xp_before},
@@ -160,16 +185,15 @@ QVariantMap SaveManager::record_profile_round(const QString &game, const QVarian
     };
 }
 
-QStringList SaveManager::record_share()
+QStringList ProgressRecorder::record_share()
 {
+    const SaveBatch one_write(&_store);
     _add_one(SHARES);
     // A share carries no round: only the badges of the statistics can come due.
-    const QStringList new_badges = _award_badges({});
-    _commit();
-    return new_badges;
+    return _award_badges({});
 }
 
-QStringList SaveManager::_award_badges(const QVariantMap &round_info)
+QStringList ProgressRecorder::_award_badges(const QVariantMap &round_info)
 {
     QStringList earned = badges();
     // A hand-edited list may repeat ids; kept, they could push the text past its length cap,
@@ -184,12 +208,12 @@ QStringList SaveManager::_award_badges(const QVariantMap &round_info)
     }
     // Rewriting also drops the empty pieces and repeats a stored text may hold.
     const QString joined = earned.join(QLatin1Char(','));
-    if (joined != record::get_text(_data, BADGES))
-        _set_field(BADGES, joined);
+    if (joined != record::get_text(_store.data(), BADGES))
+        _store.set_value(BADGES, joined);
     return fresh;
 }
 
-QString SaveManager::best_text(const QString &game) const
+QString ProgressRecorder::best_text(const QString &game) const
 {
     if (game == GameRegistry::FAST_TAP) {
         const qint64 taps = _number(FAST_TAP_BEST);
@@ -208,7 +232,7 @@ QString SaveManager::best_text(const QString &game) const
     return {};
 }
 
-QVariantMap SaveManager::profile_stats() const
+QVariantMap ProgressRecorder::profile_stats() const
 {
     int games_played = 0;
     int stars = 0;
@@ -237,7 +261,7 @@ QVariantMap SaveManager::profile_stats() const
     };
 }
 
-QString SaveManager::favourite_game() const
+QString ProgressRecorder::favourite_game() const
 {
     QString favourite;
     qint64 most = 0;
@@ -252,17 +276,17 @@ QString SaveManager::favourite_game() const
     return favourite;
 }
 
-int SaveManager::player_level() const
+int ProgressRecorder::player_level() const
 {
     return Profile::level_for_xp(_number(XP));
 }
 
-QStringList SaveManager::badges() const
+QStringList ProgressRecorder::badges() const
 {
-    return record::get_text(_data, BADGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return record::get_text(_store.data(), BADGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
-bool SaveManager::has_badge(const QString &id) const
+bool ProgressRecorder::has_badge(const QString &id) const
 {
     return badges().contains(id);
 }

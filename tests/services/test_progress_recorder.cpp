@@ -1,5 +1,6 @@
 #include "faulty_file_system.h"
 #include "core/record.h"
+#include "services/progress_recorder.h"
 #include "services/save_batch.h"
 #include "services/save_manager.h"
 
@@ -9,6 +10,7 @@
 
 #include <memory>
 
+using zk::ProgressRecorder;
 using zk::SaveManager;
 using zk::test::FaultyFileSystem;
 
@@ -18,15 +20,17 @@ constexpr qint64 NOW_UNIX = 1'800'000'000;
 
 } // namespace
 
-class TestRecorders : public QObject
+class TestProgressRecorder : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> _dir;
     FaultyFileSystem _files;
     std::unique_ptr<SaveManager> _store;
+    std::unique_ptr<ProgressRecorder> _progress;
 
     SaveManager &store() { return *_store; }
+    ProgressRecorder &progress() { return *_progress; }
 
     // Sets fields as an earlier session would have left them on disk.
     void given(const QVariantMap &fields)
@@ -51,10 +55,12 @@ private slots:
         _dir = std::make_unique<QTemporaryDir>();
         _files.heal();
         _store = std::make_unique<SaveManager>(_dir->path(), [] { return NOW_UNIX; }, _files);
+        _progress = std::make_unique<ProgressRecorder>(*_store);
     }
 
     void cleanup()
     {
+        _progress.reset();
         _store.reset();
         _dir.reset();
     }
@@ -154,7 +160,7 @@ private slots:
         const int writes_before = writes();
         QSignalSpy changed(&store(), &SaveManager::changed);
 
-        const QVariantMap answer = store().record_result(game, result);
+        const QVariantMap answer = progress().record_result(game, result);
 
         QCOMPARE(answer.value("is_new_best").toBool(), is_new_best);
         QCOMPARE(answer.value("best_text").toString(), best_text);
@@ -221,7 +227,7 @@ private slots:
         const int writes_before = writes();
         QSignalSpy changed(&store(), &SaveManager::changed);
 
-        const QVariantMap answer = store().record_level_result("fast_tap", level, stars);
+        const QVariantMap answer = progress().record_level_result("fast_tap", level, stars);
 
         QCOMPARE(answer.value("previous_stars").toInt(), previous_stars);
         QCOMPARE(answer.value("stars_improved").toBool(), stars_improved);
@@ -239,7 +245,7 @@ private slots:
     {
         given({{"fast_tap_stars", "2222222221"}, {"fast_tap_unlocked", 11}});
         QVERIFY(!store().is_level_unlocked("fast_tap", 11));
-        const QVariantMap answer = store().record_level_result("fast_tap", 3, 3);
+        const QVariantMap answer = progress().record_level_result("fast_tap", 3, 3);
         QCOMPARE(answer.value("next_unlocked").toBool(), false);
         SaveManager reloaded(_dir->path(), [] { return NOW_UNIX; }, _files);
         QCOMPARE(reloaded.total_stars("fast_tap"), 20);
@@ -273,7 +279,7 @@ private slots:
         const int writes_before = writes();
         QSignalSpy changed(&store(), &SaveManager::changed);
 
-        store().unlock_next_level(game, level);
+        progress().unlock_next_level(game, level);
 
         QCOMPARE(changed.count(), unlocked ? 1 : 0);
         QCOMPARE(writes() - writes_before, unlocked ? 1 : 0);
@@ -287,7 +293,7 @@ private slots:
         QSignalSpy changed(&store(), &SaveManager::changed);
         const int writes_before = writes();
         const QVariantMap answer =
-            store().record_profile_round("fast_tap", {{"level", 0}, {"score", 20}, {"is_new_best", true}});
+            progress().record_profile_round("fast_tap", {{"level", 0}, {"score", 20}, {"is_new_best", true}});
         QCOMPARE(answer.value("xp_gained").toInt(), 30);
         QCOMPARE(answer.value("xp_before").toInt(), 45);
         QCOMPARE(answer.value("player_level_before").toInt(), 1);
@@ -302,7 +308,7 @@ private slots:
     void xp_is_held_at_its_ceiling_but_the_gain_is_reported()
     {
         given({{"xp", 99'999'990}});
-        const QVariantMap answer = store().record_profile_round(
+        const QVariantMap answer = progress().record_profile_round(
             "number_rush", {{"level", 3}, {"stars", 3}, {"next_unlocked", true}, {"score", 500}});
         QCOMPARE(answer.value("xp_gained").toInt(), 60);
         QCOMPARE(on_disk().value("xp").toInt(), 100'000'000);
@@ -312,11 +318,11 @@ private slots:
     void a_first_round_earns_its_badges_once()
     {
         QVariantMap result{{"game_id", "fast_tap"}, {"score", 55}, {"level", 0}};
-        zk::record::add_missing(result, store().record_result("fast_tap", result));
-        const QVariantMap first = store().record_profile_round("fast_tap", result);
+        zk::record::add_missing(result, progress().record_result("fast_tap", result));
+        const QVariantMap first = progress().record_profile_round("fast_tap", result);
         QCOMPARE(first.value("new_badges").toStringList(), (QStringList{"first_round", "tap_50"}));
 
-        const QVariantMap again = store().record_profile_round("fast_tap", result);
+        const QVariantMap again = progress().record_profile_round("fast_tap", result);
         QCOMPARE(again.value("new_badges").toStringList(), QStringList());
         QCOMPARE(on_disk().value("badges").toString(), QString("first_round,tap_50"));
     }
@@ -325,8 +331,8 @@ private slots:
     {
         given({{"games_played", 2}, {"fast_tap_rounds", 1}, {"reaction_test_rounds", 1},
                {"badges", "first_round"}});
-        store().record_level_result("number_rush", 1, 0);
-        const QVariantMap answer = store().record_profile_round("number_rush", {{"level", 1}, {"score", 300}});
+        progress().record_level_result("number_rush", 1, 0);
+        const QVariantMap answer = progress().record_profile_round("number_rush", {{"level", 1}, {"score", 300}});
         QCOMPARE(answer.value("new_badges").toStringList(), QStringList{"all_games"});
     }
 
@@ -334,9 +340,9 @@ private slots:
     {
         given({{"reaction_test_stars", "1111111111111111111"}, {"reaction_test_unlocked", 20},
                {"badges", "first_round,first_star"}, {"games_played", 30}, {"reaction_test_rounds", 30}});
-        const QVariantMap level = store().record_level_result("reaction_test", 20, 1);
+        const QVariantMap level = progress().record_level_result("reaction_test", 20, 1);
         QCOMPARE(level.value("next_unlocked").toBool(), false);
-        const QVariantMap answer = store().record_profile_round(
+        const QVariantMap answer = progress().record_profile_round(
             "reaction_test", {{"level", 20}, {"stars", 1}, {"score", 460}});
         QCOMPARE(answer.value("new_badges").toStringList(), (QStringList{"rounds_10", "final_level"}));
         QCOMPARE(on_disk().value("reaction_test_unlocked").toInt(), 20);
@@ -347,8 +353,8 @@ private slots:
         given({{"games_played", 1}, {"fast_tap_rounds", 1}, {"badges", "first_round"}});
         QSignalSpy changed(&store(), &SaveManager::changed);
         const int writes_before = writes();
-        QCOMPARE(store().record_share(), QStringList{"sharer"});
-        QCOMPARE(store().record_share(), QStringList());
+        QCOMPARE(progress().record_share(), QStringList{"sharer"});
+        QCOMPARE(progress().record_share(), QStringList());
         QCOMPARE(changed.count(), 2);
         QCOMPARE(writes() - writes_before, 2);
         const QVariantMap disk = on_disk();
@@ -360,7 +366,7 @@ private slots:
     void share_awards_due_stats_badges_and_tidies_the_list()
     {
         given({{"games_played", 10}, {"badges", "first_round,,rounds_10,"}, {"fast_tap_stars", "3"}});
-        QCOMPARE(store().record_share(), (QStringList{"first_star", "three_stars", "sharer"}));
+        QCOMPARE(progress().record_share(), (QStringList{"first_star", "three_stars", "sharer"}));
         QCOMPARE(on_disk().value("badges").toString(), QString("first_round,rounds_10,first_star,three_stars,sharer"));
     }
 
@@ -372,7 +378,7 @@ private slots:
             repeated << "first_round";
         given({{"games_played", 1}, {"badges", repeated.join(',')}});
         QCOMPARE(store().get_value("badges").toString().size(), 395);
-        QCOMPARE(store().record_share(), QStringList{"sharer"});
+        QCOMPARE(progress().record_share(), QStringList{"sharer"});
         QCOMPARE(on_disk().value("badges").toString(), QString("first_round,sharer"));
     }
 
@@ -382,7 +388,7 @@ private slots:
         _files.fail(FaultyFileSystem::Op::OPEN_WRITE, 28, 0);
         QSignalSpy changed(&store(), &SaveManager::changed);
         QTest::ignoreMessage(QtCriticalMsg, "Could not write save file (error 28).");
-        const QVariantMap answer = store().record_result("fast_tap", {{"score", 40}});
+        const QVariantMap answer = progress().record_result("fast_tap", {{"score", 40}});
         QCOMPARE(answer.value("is_new_best").toBool(), true);
         QCOMPARE(answer.value("best_text").toString(), QString("40 taps"));
         QCOMPARE(changed.count(), 1);
@@ -390,7 +396,7 @@ private slots:
 
         // The values in memory reach the file with the next successful save.
         _files.heal();
-        store().record_share();
+        progress().record_share();
         QCOMPARE(on_disk().value("fast_tap_best").toInt(), 40);
     }
 
@@ -400,10 +406,10 @@ private slots:
                {"fast_tap_stars", "321"}, {"number_rush_stars", "00000000000000000001"}});
         const QVariantMap expected{{"rounds", 7},        {"games_played", 2}, {"total_stars", 7},
                                    {"best_level_stars", 3}, {"passed_final", true}, {"shares", 2}};
-        const QVariantMap stats = store().profile_stats();
+        const QVariantMap stats = progress().profile_stats();
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             QCOMPARE(stats.value(it.key()).toString(), it.value().toString());
-        QCOMPARE(store().player_level(), 1);
+        QCOMPARE(progress().player_level(), 1);
     }
 
     void favourite_game_data()
@@ -423,7 +429,7 @@ private slots:
         QFETCH(QVariantMap, rounds);
         QFETCH(QString, favourite);
         given(rounds);
-        QCOMPARE(store().favourite_game(), favourite);
+        QCOMPARE(progress().favourite_game(), favourite);
     }
 
     void a_round_in_a_batch_is_one_write_data()
@@ -440,24 +446,25 @@ private slots:
     {
         QFETCH(int, level);
         QFETCH(int, stars);
-        auto play = [&](SaveManager &store) {
+        auto play = [&](ProgressRecorder &recorder) {
             QVariantMap result{{"game_id", "fast_tap"}, {"score", 55}, {"level", level}, {"stars", stars}};
-            zk::record::add_missing(result, level == 0 ? store.record_result("fast_tap", result)
-                                                       : store.record_level_result("fast_tap", level, stars));
-            zk::record::add_missing(result, store.record_profile_round("fast_tap", result));
+            zk::record::add_missing(result, level == 0 ? recorder.record_result("fast_tap", result)
+                                                       : recorder.record_level_result("fast_tap", level, stars));
+            zk::record::add_missing(result, recorder.record_profile_round("fast_tap", result));
             return result;
         };
         QTemporaryDir alone_dir;
         zk::PosixFileSystem alone_files;
         SaveManager alone(alone_dir.path(), [] { return NOW_UNIX; }, alone_files);
-        const QVariantMap expected = play(alone);
+        ProgressRecorder alone_progress(alone);
+        const QVariantMap expected = play(alone_progress);
 
         const int writes_before = writes();
         QSignalSpy changed(&store(), &SaveManager::changed);
         QVariantMap answered;
         {
             const zk::SaveBatch batch(&store());
-            answered = play(store());
+            answered = play(progress());
             QCOMPARE(writes(), writes_before);
             QCOMPARE(changed.count(), 0);
             QCOMPARE(on_disk().value("games_played"), QVariant::fromValue(qint64(0)));
@@ -475,12 +482,12 @@ private slots:
     void badges_read_the_stored_order()
     {
         given({{"badges", ",sharer,,first_round"}});
-        QCOMPARE(store().badges(), (QStringList{"sharer", "first_round"}));
-        QVERIFY(store().has_badge("first_round"));
-        QVERIFY(!store().has_badge("rush_800"));
-        QVERIFY(!store().has_badge(""));
+        QCOMPARE(progress().badges(), (QStringList{"sharer", "first_round"}));
+        QVERIFY(progress().has_badge("first_round"));
+        QVERIFY(!progress().has_badge("rush_800"));
+        QVERIFY(!progress().has_badge(""));
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecorders)
-#include "test_recorders.moc"
+QTEST_GUILESS_MAIN(TestProgressRecorder)
+#include "test_progress_recorder.moc"

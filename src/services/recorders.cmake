@@ -1,1 +1,0 @@
-target_sources(zk_services PRIVATE save_manager_recorders.cpp)

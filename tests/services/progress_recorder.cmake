@@ -1,0 +1,1 @@
+zk_add_test(NAME progress_recorder SOURCES test_progress_recorder.cpp faulty_file_system.h LIBS zk_services)
