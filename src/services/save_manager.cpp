@@ -109,10 +109,11 @@ QVariant SaveManager::default_value(const Field &field)
     return QString();
 }
 
-SaveManager::SaveManager(const QString &data_dir, Clock clock, FileSystem &file_system, QObject *parent)
+SaveManager::SaveManager(const QString &data_dir, UnixSecondsClock unix_now, FileSystem &file_system,
+                         QObject *parent)
     : QObject(parent)
     , _path(QDir(data_dir).filePath(DEFAULT_FILE_NAME))
-    , _clock(std::move(clock))
+    , _unix_now(std::move(unix_now))
     , _file_system(file_system)
 {
     load_data();
@@ -301,7 +302,7 @@ void SaveManager::reset()
 
 qint64 SaveManager::seconds_since_first_launch() const
 {
-    return qMax<qint64>(0, _clock() - _data.value(FIRST_LAUNCH_KEY).toLongLong());
+    return qMax<qint64>(0, _unix_now() - _data.value(FIRST_LAUNCH_KEY).toLongLong());
 }
 
 int SaveManager::level_stars(const QString &game, int level) const
@@ -375,7 +376,7 @@ bool SaveManager::_set_field(const QString &key, const QVariant &value)
 
 void SaveManager::_anchor_first_launch()
 {
-    const qint64 now = _clock();
+    const qint64 now = _unix_now();
     const qint64 first = _data.value(FIRST_LAUNCH_KEY).toLongLong();
     // A first launch in the future means the clock was set back.
     const bool anchor = first == 0 || first > now;

@@ -23,8 +23,7 @@ class SaveManager : public QObject
     Q_OBJECT
 
 public:
-    // Unix time in whole seconds.
-    using Clock = std::function<qint64()>;
+    using UnixSecondsClock = std::function<qint64()>;
 
     using Field = SaveField;
     using Kind = SaveField::Kind;
@@ -77,7 +76,8 @@ public:
     static QVariant kept_value(const QString &key, const QVariant &value) { return _validated(key, value); }
 
     // Loads DIR/save.cfg (or what an interrupted write left), then anchors the first launch.
-    SaveManager(const QString &data_dir, Clock clock, FileSystem &file_system, QObject *parent = nullptr);
+    SaveManager(const QString &data_dir, UnixSecondsClock unix_now, FileSystem &file_system,
+                QObject *parent = nullptr);
     ~SaveManager() override;
 
     const QString &path() const { return _path; }
@@ -127,7 +127,7 @@ private:
     QString _stars_text(const QString &game) const;
 
     QString _path;
-    Clock _clock;
+    UnixSecondsClock _unix_now;
     FileSystem &_file_system;
     QVariantMap _data;
     bool _saving = true;
