@@ -1,13 +1,8 @@
-#include "platform/simulated_device.h"
 #include "services/feedback.h"
 
-#include "../support/recording_output.h"
-#include "ui/theme.h"
+#include "../support/control_fixture.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -46,24 +41,11 @@ class TestButtonClick : public QObject
 private slots:
     void init()
     {
-        _theme = build_theme();
-        ThemeQml::instance = _theme.get();
-        _output = std::make_unique<RecordingOutput>();
-        _feedback = std::make_unique<Feedback>([](const QString &) { return true; }, _device, *_output);
-        FeedbackQml::instance = _feedback.get();
+        _fix = std::make_unique<ControlFixture>(QSize(400, 400));
         _click = Feedback::synthesize(FeedbackEvents::EVENTS()[std::size_t(FeedbackEvents::index_of(u"click"))].notes);
     }
 
-    void cleanup()
-    {
-        _window.reset();
-        _engine.reset();
-        FeedbackQml::instance = nullptr;
-        ThemeQml::instance = nullptr;
-        _feedback.reset();
-        _output.reset();
-        _theme.reset();
-    }
+    void cleanup() { _fix.reset(); }
 
     void buttons_click_when_pressed_data()
     {
@@ -100,45 +82,25 @@ private slots:
         }
         QVERIFY(button);
         QCOMPARE(button->objectName(), name);
-        QVERIFY(_output->plays.isEmpty());
+        QVERIFY(_fix->output.plays.isEmpty());
 
         const QPoint centre = button->mapToScene(QPointF(50, 30)).toPoint();
-        QTest::mouseClick(_window.get(), Qt::LeftButton, {}, centre);
-        QTest::mouseClick(_window.get(), Qt::LeftButton, {}, centre);
+        QTest::mouseClick(&_fix->window, Qt::LeftButton, {}, centre);
+        QTest::mouseClick(&_fix->window, Qt::LeftButton, {}, centre);
 
-        QCOMPARE(_output->plays.size(), 2 * clicks);
-        for (int clip : std::as_const(_output->plays))
-            QCOMPARE(_output->clips[clip].pcm, _click.pcm);
+        QCOMPARE(_fix->output.plays.size(), 2 * clicks);
+        for (int clip : std::as_const(_fix->output.plays))
+            QCOMPARE(_fix->output.clips[clip].pcm, _click.pcm);
     }
 
 private:
     QQuickItem *show_host()
     {
-        _engine = std::make_unique<QQmlEngine>();
-        _engine->addImportPath(QStringLiteral("qrc:/"));
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(400, 400);
-        QQmlComponent component(_engine.get());
-        component.setData(HOST, QUrl(QStringLiteral("qrc:/button_click_host.qml")));
-        auto *host = qobject_cast<QQuickItem *>(component.create());
-        if (!host) {
-            qWarning() << component.errors();
-            return nullptr;
-        }
-        host->setParent(_window.get());
-        host->setParentItem(_window->contentItem());
-        _window->show();
-        if (!QTest::qWaitForWindowExposed(_window.get()))
-            return nullptr;
-        return host;
+        QQuickItem *host = _fix->create(HOST, QUrl(QStringLiteral("qrc:/button_click_host.qml")));
+        return host && _fix->show() ? host : nullptr;
     }
 
-    std::unique_ptr<Theme> _theme;
-    SimulatedDevice _device{{}, false};
-    std::unique_ptr<RecordingOutput> _output;
-    std::unique_ptr<Feedback> _feedback;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<ControlFixture> _fix;
     Clip _click;
 };
 

@@ -1,5 +1,4 @@
 #include "core/game_registry.h"
-#include "platform/simulated_device.h"
 #include "services/app_state.h"
 #include "services/feedback.h"
 #include "ui/bottom_nav_tabs.h"
@@ -9,15 +8,12 @@
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/control_fixture.h"
 #include "../support/item_input.h"
 #include "../support/item_search.h"
-#include "../support/recording_output.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -55,34 +51,20 @@ class TestCardAndNav : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Theme> _theme;
-    SimulatedDevice _device{QRect(), false};
-    RecordingOutput _output;
-    std::unique_ptr<Feedback> _feedback;
-    std::unique_ptr<QQmlEngine> _engine;
-    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<ControlFixture> _fix;
     QQuickItem *_host = nullptr;
 
     // The host with a card for `game_id` and a bar whose active tab is `active`, shown.
     void build(const QString &game_id, const QString &best_text, const QString &active)
     {
-        _engine = std::make_unique<QQmlEngine>();
-        _engine->addImportPath(QStringLiteral("qrc:/"));
-        _window = std::make_unique<QQuickWindow>();
-        _window->resize(1080, 900);
-        QQmlComponent component(_engine.get());
-        component.setData(HOST, QUrl());
-        QObject *object = component.beginCreate(_engine->rootContext());
-        QVERIFY2(object, qPrintable(component.errorString()));
-        _host = qobject_cast<QQuickItem *>(object);
-        auto *card = _host->findChild<QObject *>(QStringLiteral("Card"));
-        card->setProperty("game", GameRegistry::get_game(game_id));
-        card->setProperty("best_text", best_text);
-        _host->findChild<QObject *>(QStringLiteral("Nav"))->setProperty("active", active);
-        component.completeCreate();
-        _host->setParentItem(_window->contentItem());
-        _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        _host = _fix->create(HOST, QUrl(), [&](QQuickItem &host) {
+            auto *card = host.findChild<QObject *>(QStringLiteral("Card"));
+            card->setProperty("game", GameRegistry::get_game(game_id));
+            card->setProperty("best_text", best_text);
+            host.findChild<QObject *>(QStringLiteral("Nav"))->setProperty("active", active);
+        });
+        QVERIFY(_host);
+        QVERIFY(_fix->show());
     }
 
     template<typename T = QQuickItem>
@@ -94,28 +76,19 @@ private:
     void click(QQuickItem *item)
     {
         QVERIFY(item);
-        click_centre(_window.get(), *item);
+        click_centre(&_fix->window, *item);
     }
 
 private slots:
     void init()
     {
-        _theme = build_theme();
-        ThemeQml::instance = _theme.get();
-        _feedback = std::make_unique<Feedback>([](const QString &) { return true; }, _device, _output);
-        FeedbackQml::instance = _feedback.get();
+        _fix = std::make_unique<ControlFixture>(QSize(1080, 900));
     }
 
     void cleanup()
     {
-        delete _host;
         _host = nullptr;
-        _window.reset();
-        _engine.reset();
-        FeedbackQml::instance = nullptr;
-        ThemeQml::instance = nullptr;
-        _feedback.reset();
-        _theme.reset();
+        _fix.reset();
     }
 
     void card_texts_data()
@@ -179,7 +152,7 @@ private slots:
         QFETCH(double, border_alpha);
         QFETCH(double, glow_alpha);
         GameCardInfo info;
-        info.set_base_look(_theme->button(QStringLiteral("GameCard")));
+        info.set_base_look(_fix->theme->button(QStringLiteral("GameCard")));
         info.setup(GameRegistry::get_game(QStringLiteral("reaction_test")));
         const BoxStyle box = info.box_for(pressed, hovered);
         const QColor green(0x39, 0xFF, 0x14);
@@ -198,11 +171,11 @@ private slots:
     {
         build(QStringLiteral("reaction_test"), QString(), QStringLiteral("home"));
         QSignalSpy chosen(part(QStringLiteral("Card")), SIGNAL(game_chosen(QString)));
-        const qsizetype plays_before = _output.plays.size();
+        const qsizetype plays_before = _fix->output.plays.size();
         click(part(QStringLiteral("Card")));
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.first().first().toString(), QStringLiteral("reaction_test"));
-        QCOMPARE(_output.plays.size() - plays_before, 1);
+        QCOMPARE(_fix->output.plays.size() - plays_before, 1);
     }
 
     // The tab of the current screen is pink with its indicator and does not navigate; the others
@@ -220,7 +193,7 @@ private slots:
         build(QStringLiteral("fast_tap"), QString(), active);
         auto *nav = part(QStringLiteral("Nav"));
         QSignalSpy chosen(nav, SIGNAL(tab_chosen(QString)));
-        const qsizetype plays_before = _output.plays.size();
+        const qsizetype plays_before = _fix->output.plays.size();
         QStringList expected;
         for (const auto &tab : BottomNavTabs::TABS) {
             const QString id = QString::fromLatin1(tab.screen_id);
@@ -242,7 +215,7 @@ private slots:
             announced << args.first().toString();
         QCOMPARE(announced, expected);
         // Every tab clicks, the active one too.
-        QCOMPARE(_output.plays.size() - plays_before, 4);
+        QCOMPARE(_fix->output.plays.size() - plays_before, 4);
     }
 
     void each_tab_requests_its_screen_data()

@@ -1,19 +1,16 @@
-#include "platform/absent_device.h"
 #include "services/feedback.h"
 #include "ui/box_style.h"
 #include "ui/glow_text.h"
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/control_fixture.h"
 #include "../support/item_input.h"
-#include "../support/recording_output.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickPaintedItem>
-#include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -40,29 +37,19 @@ class TestControls : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<zk::Theme> _theme;
-    zk::AbsentDevice _device;
-    // Buttons sound through the Feedback service; these tests only look.
-    RecordingOutput _output;
-    std::unique_ptr<zk::Feedback> _feedback;
-    std::unique_ptr<QQuickView> _view;
+    // Buttons sound through the Feedback service; these tests only look, with the sound off.
+    std::unique_ptr<ControlFixture> _fix;
     QQuickItem *_root = nullptr;
 
     // Builds `qml` (one control, with import lines added) in the window at (20, 20).
     QQuickItem *make(const QByteArray &qml)
     {
-        QQmlComponent component(_view->engine());
-        component.setData("import QtQuick\nimport ZorpKix.Ui\n" + qml, QUrl(QStringLiteral("qrc:/test/Control.qml")));
-        QObject *object = component.create();
-        if (!object) {
-            qWarning() << component.errors();
+        QQuickItem *item =
+            _fix->create("import QtQuick\nimport ZorpKix.Ui\n" + qml, QUrl(QStringLiteral("qrc:/test/Control.qml")));
+        if (!item)
             return nullptr;
-        }
-        auto *item = qobject_cast<QQuickItem *>(object);
-        item->setParentItem(_root);
         item->setPosition(QPointF(20, 20));
         QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-        item->setParent(_root);
         return item;
     }
 
@@ -84,33 +71,17 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        _theme = zk::build_theme();
-        zk::ThemeQml::instance = _theme.get();
-        _feedback = std::make_unique<zk::Feedback>([](const QString &) { return false; }, _device, _output);
-        zk::FeedbackQml::instance = _feedback.get();
-    }
-
-    void cleanupTestCase()
-    {
-        zk::FeedbackQml::instance = nullptr;
-        zk::ThemeQml::instance = nullptr;
-    }
-
     void init()
     {
-        _view = std::make_unique<QQuickView>();
-        _view->engine()->addImportPath(QStringLiteral("qrc:/"));
-        _view->resize(600, 400);
-        _view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_view.get()));
-        _root = _view->contentItem();
+        _fix = std::make_unique<ControlFixture>(QSize(600, 400), false);
+        QVERIFY(_fix->show());
+        _root = _fix->window.contentItem();
     }
 
     void cleanup()
     {
-        _view.reset();
+        _root = nullptr;
+        _fix.reset();
     }
 
     void disabled_button_is_dark_and_muted_data()
@@ -161,13 +132,13 @@ private slots:
         QSignalSpy clicked(button, SIGNAL(clicked()));
         const QPoint centre = centre_in_scene(*button);
 
-        QTest::mouseMove(_view.get(), centre);
+        QTest::mouseMove(&_fix->window, centre);
         QTRY_VERIFY(button->property("hovered").toBool());
         QCOMPARE(hex(box_of(button, "ButtonBox").fill), hex(UiTokens::SURFACE_HI));
 
-        QTest::mousePress(_view.get(), Qt::LeftButton, {}, centre);
+        QTest::mousePress(&_fix->window, Qt::LeftButton, {}, centre);
         QCOMPARE(hex(box_of(button, "ButtonBox").fill), QStringLiteral("#FF101024"));
-        QTest::mouseRelease(_view.get(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(&_fix->window, Qt::LeftButton, {}, centre);
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(hex(box_of(button, "ButtonBox").fill), hex(UiTokens::SURFACE_HI));
     }
@@ -200,9 +171,9 @@ private slots:
     {
         QQuickItem *button = make("ZkButton { text: \"OFF\"; checkable: true; width: 200; height: 100 }");
         QVERIFY(button);
-        QTest::mouseClick(_view.get(), Qt::LeftButton, {}, centre_in_scene(*button));
+        QTest::mouseClick(&_fix->window, Qt::LeftButton, {}, centre_in_scene(*button));
         QVERIFY(button->property("checked").toBool());
-        QTest::mouseClick(_view.get(), Qt::LeftButton, {}, centre_in_scene(*button));
+        QTest::mouseClick(&_fix->window, Qt::LeftButton, {}, centre_in_scene(*button));
         QVERIFY(!button->property("checked").toBool());
     }
 
@@ -347,8 +318,8 @@ private slots:
 
         field->forceActiveFocus();
         QCOMPARE(hex(box_of(field, "FieldBox").border_color), QStringLiteral("#FF00E5FF"));
-        QTest::keyClick(_view.get(), Qt::Key_Z);
-        QTest::keyClick(_view.get(), Qt::Key_O);
+        QTest::keyClick(&_fix->window, Qt::Key_Z);
+        QTest::keyClick(&_fix->window, Qt::Key_O);
         QCOMPARE(field->property("text").toString().toLower(), QStringLiteral("zo"));
         QVERIFY(!part(field, "Placeholder")->isVisible());
         QCOMPARE(hex(part(field, "Caret")->property("color").value<QColor>()), hex(UiTokens::CYAN));
@@ -389,7 +360,7 @@ private slots:
 
         // The box's left edge lands at scene x 40; its 1-unit border covers two whole pixels.
         const auto row = [this] {
-            const QImage frame = _view->grabWindow();
+            const QImage frame = _fix->window.grabWindow();
             QStringList colours;
             for (int x = 39; x <= 43; ++x)
                 colours << hex(frame.pixelColor(x, 70));
@@ -412,9 +383,9 @@ private slots:
         style.shadow_color = UiTokens::with_alpha(UiTokens::PINK, 0.9);
         style.shadow_size = 14;
         box->setProperty("style", QVariant::fromValue(style));
-        QVERIFY(QTest::qWaitForWindowExposed(_view.get()));
-        QTRY_VERIFY(!_view->grabWindow().isNull());
-        const QImage frame = _view->grabWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&_fix->window));
+        QTRY_VERIFY(!_fix->window.grabWindow().isNull());
+        const QImage frame = _fix->window.grabWindow();
         const qreal ratio = frame.devicePixelRatio();
         const auto at = [&](int x, int y) { return frame.pixelColor(QPoint(x, y) * ratio); };
         QCOMPARE(hex(at(70, 50)), hex(UiTokens::CYAN));
