@@ -34,7 +34,7 @@ namespace {
 constexpr qint64 SIMULATED_GRACE_MS = 3000;
 } // namespace
 
-CompositionRoot::CompositionRoot(const AppOptions &options)
+CompositionRoot::CompositionRoot(const AppOptions &options, AppClocks clocks)
     : _data_dir(options.data_dir.isEmpty()
                     ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                     : options.data_dir)
@@ -45,6 +45,12 @@ CompositionRoot::CompositionRoot(const AppOptions &options)
     , _progress_recorder(std::make_unique<ProgressRecorder>(*_save_manager))
     , _device(std::make_unique<AbsentDevice>())
 {
+    if (!clocks.running_ms) {
+        QElapsedTimer since_start;
+        since_start.start();
+        clocks.running_ms = [since_start] { return since_start.elapsed(); };
+    }
+    _clocks = std::move(clocks);
     SaveManagerQml::instance = _save_manager.get();
     ProgressRecorderQml::instance = _progress_recorder.get();
 
@@ -59,12 +65,13 @@ CompositionRoot::CompositionRoot(const AppOptions &options)
 
     // Ads and leaderboards over the phone services, which a desktop build lacks; on request
     // over simulated ones so that every online path can be tried.
-    _timers = std::make_unique<QtScheduler>();
+    if (!_clocks.timers) {
+        _timers = std::make_unique<QtScheduler>();
+        _clocks.timers = _timers.get();
+    }
     // The mixer stops while nothing sounds, so an idle screen costs no processor time.
-    QElapsedTimer since_start;
-    since_start.start();
-    mixer->rest_when_silent(*_timers, [since_start] { return since_start.elapsed(); });
-    Scheduler *ad_timers = _timers.get();
+    mixer->rest_when_silent(*_clocks.timers, _clocks.running_ms);
+    Scheduler *ad_timers = _clocks.timers;
     LeaderboardIds leaderboard_ids = LeaderboardIds::from_build();
     if (options.simulate_services) {
         leaderboard_ids = leaderboard_ids.with_stand_ins();
@@ -73,16 +80,14 @@ CompositionRoot::CompositionRoot(const AppOptions &options)
             {{leaderboard_ids.fast_tap, false},
              {leaderboard_ids.reaction_test, GameFacts::of(GameRegistry::REACTION_TEST).lower_is_better},
              {leaderboard_ids.number_rush, false}, {leaderboard_ids.stars, false}}));
-        _ad_timers = std::make_unique<CappedScheduler>(*_timers, SIMULATED_GRACE_MS);
+        _ad_timers = std::make_unique<CappedScheduler>(*_clocks.timers, SIMULATED_GRACE_MS);
         ad_timers = _ad_timers.get();
         QLoggingCategory::setFilterRules(QStringLiteral("zk.simulated.*.info=true"));
     } else {
         _ad_sdk = std::make_unique<AbsentAdSdk>();
         _games_sdk = std::make_unique<AbsentGamesSdk>();
     }
-    QElapsedTimer running;
-    running.start();
-    _ads = std::make_unique<Ads>(*_ad_sdk, *_save_manager, [running] { return running.elapsed(); }, *ad_timers);
+    _ads = std::make_unique<Ads>(*_ad_sdk, *_save_manager, _clocks.running_ms, *ad_timers);
     AdsQml::instance = _ads.get();
     _ads->start();
     _play_games = std::make_unique<PlayGames>(*_games_sdk, *_save_manager, leaderboard_ids);
@@ -181,7 +186,9 @@ ScreenServices CompositionRoot::screen_services() const
     services.ads = _ads.get();
     services.play_games = _play_games.get();
     services.device = _device.get();
-    services.scheduler = _timers.get();
+    services.scheduler = _clocks.timers;
+    services.round_clock = _clocks.round_usec;
+    services.input_clock = _clocks.input_usec;
     services.share_manager = _share_manager.get();
     return services;
 }
@@ -189,6 +196,16 @@ ScreenServices CompositionRoot::screen_services() const
 ShareManager &CompositionRoot::share_manager() const
 {
     return *_share_manager;
+}
+
+AdSdk &CompositionRoot::ad_sdk() const
+{
+    return *_ad_sdk;
+}
+
+GamesSdk &CompositionRoot::games_sdk() const
+{
+    return *_games_sdk;
 }
 
 } // namespace zk

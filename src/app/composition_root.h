@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace zk {
@@ -25,11 +26,23 @@ class Theme;
 class ShareSheet;
 class ShareManager;
 
+// The clocks and one-shot timers of a run. Each left empty is the real one; a whole-app test hands
+// in its own and moves them with the frames it steps, so no wait of the app takes real time.
+struct AppClocks
+{
+    Scheduler *timers = nullptr;
+    std::function<qint64()> running_ms;
+    // The clock the rounds run on, in µs.
+    std::function<qint64()> round_usec;
+    // The steady clock (µs) that input events' own stamps are read against to tell their age.
+    std::function<qint64()> input_usec;
+};
+
 // Creates the long-lived services in start-up order and owns them for the whole run.
 class CompositionRoot
 {
 public:
-    explicit CompositionRoot(const AppOptions &options);
+    explicit CompositionRoot(const AppOptions &options, AppClocks clocks = {});
     ~CompositionRoot();
 
     CompositionRoot(const CompositionRoot &) = delete;
@@ -47,6 +60,9 @@ public:
     // What the root hands to every screen.
     ScreenServices screen_services() const;
     ShareManager &share_manager() const;
+    // The phone's ad network and games service, or the stand-ins of --simulate-services.
+    AdSdk &ad_sdk() const;
+    GamesSdk &games_sdk() const;
 
 private:
     QString _data_dir;
@@ -54,6 +70,7 @@ private:
     std::unique_ptr<FileSystem> _file_system;
     std::unique_ptr<SaveManager> _save_manager;
     std::unique_ptr<ProgressRecorder> _progress_recorder;
+    AppClocks _clocks;
     std::unique_ptr<Scheduler> _timers;
     std::unique_ptr<Scheduler> _ad_timers;
     std::unique_ptr<AdSdk> _ad_sdk;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/round_clock.h"
+
 namespace zk {
 
 class Ads;
@@ -28,6 +30,9 @@ struct ScreenServices
     Device *device = nullptr;
     // One-shot waits of a screen (input locks, captions, timeouts), so tests can step them.
     Scheduler *scheduler = nullptr;
+    // The clock rounds run on (µs), and the one input stamps are read against; empty: the steady clock.
+    RoundClock::TimeSource round_clock;
+    RoundClock::TimeSource input_clock;
 };
 
 } // namespace zk

@@ -12,7 +12,7 @@ PlayScreen {
     FrameAnimation {
         objectName: "Frames"
         running: root.needs_frames
-        onTriggered: root.process(frameTime)
+        onTriggered: root.frame()
     }
 
     Item {

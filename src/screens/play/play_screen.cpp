@@ -60,6 +60,10 @@ void PlayScreen::entered_tree()
     if (_entered)
         return;
     _entered = true;
+    if (services().round_clock)
+        _time_source = services().round_clock;
+    if (services().input_clock)
+        _event_age = EventAge(services().input_clock);
 
     const QVariantMap game = GameRegistry::get_game(_game_id);
     const QString title = record::get_text(game, QStringLiteral("title"));
@@ -126,12 +130,19 @@ void PlayScreen::begin_count_in()
     play_sound(QStringLiteral("countdown"));
 }
 
+void PlayScreen::frame()
+{
+    process(_last_frame_usec < 0 ? 0.0 : double(_time_source() - _last_frame_usec) / 1e6);
+}
+
 void PlayScreen::process(double delta)
 {
     // Frames before the screen is in the tree would eat into a count-in nobody has seen.
     if (!needs_frames())
         return;
     delta = std::max(0.0, delta);
+    // Whoever steps a frame, the frame clock's next one counts from here.
+    _last_frame_usec = _time_source();
 
     // The fade belongs to the frames after GO, so it is advanced before this frame can start one.
     if (_fade_time >= 0.0) {
@@ -198,6 +209,7 @@ void PlayScreen::pause()
     if (_state != COUNT_IN && _state != RUNNING)
         return;
     set_state(PAUSED);
+    _last_frame_usec = -1;
     _fade_time = -1.0;
     show_big(_big_text, false, _big_opacity, _big_large);
 }

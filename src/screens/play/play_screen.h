@@ -61,6 +61,9 @@ public:
     void touch_released(const zk::TouchPoint &point) override;
     void app_paused() override;
 
+    // One frame of the frame clock: its elapsed time is read from the round clock, so the count-in,
+    // the end hold and the round move on one time line.
+    Q_INVOKABLE void frame();
     // One frame with its elapsed seconds.
     Q_INVOKABLE void process(double delta);
     Q_INVOKABLE void pause();
@@ -128,6 +131,8 @@ private:
     State _state = COUNT_IN;
     double _count_left = COUNT_IN_SECONDS;
     double _end_left = END_HOLD_SECONDS;
+    // The round clock at the last frame; none after a pause, whose time no frame may take.
+    qint64 _last_frame_usec = -1;
     // Seconds since GO while "GO!" is on its way out; negative when no fade is under way.
     double _fade_time = -1.0;
     QString _title;
