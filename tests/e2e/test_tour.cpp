@@ -1,230 +1,286 @@
-#include "app/composition_root.h"
-#include "core/ini_document.h"
-#include "screens/main/main_screen.h"
-#include "screens/play/play_screen.h"
-#include "services/app_state.h"
-#include "services/save_manager.h"
+// A new player's first session through the app's window, screen by screen: every game's ladder
+// and classic play, sharing, the profile, stats, every leaderboard, settings and the policy, once
+// on a desktop and once with the phone's services simulated; then the save file on disk.
+#include "platform/simulated_ad_sdk.h"
+#include "services/ads.h"
 
 #include "../support/app_fixture.h"
-#include "../support/item_search.h"
+#include "../support/round_driver.h"
 
 #include <QClipboard>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPointingDevice>
-#include <QQmlEngine>
-#include <QQuickWindow>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
-#include <QtQuickTest/quicktest.h>
 
-#include <memory>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
-using zk::MainScreen;
-using zk::PlayScreen;
-
 namespace {
 
-// The whole app as main builds it, in an offscreen window of a phone's shape. The test acts only
-// through the window: mouse clicks on the parts a player sees, touches on the board, the Escape key
-// as the back gesture, and the animation clock stepped frame by frame. The round clock follows the
-// same steps, so a round of ten seconds takes no ten seconds.
-struct App : AppFixture
+// The player, and the phone's services as far as the session needs them.
+struct Tour
 {
-    App()
-        : AppFixture({1080, 1920})
+    explicit Tour(bool simulated)
+        : app(AppFixture::Options{{540, 960}, simulated, {}, {}})
+        , simulated(simulated)
     {
-        QObject::connect(&services->app_state(), &zk::AppState::screen_requested, &window, [this] {
-            // The harness owns the round's clock and its frames: the screen's own frame clock
-            // stays still and each stepped frame is handed to the screen as the clock would.
-            if (auto *play = qobject_cast<PlayScreen *>(root->current())) {
-                play->set_time_source([this] { return now; });
-                if (QObject *clock = play->findChild<QObject *>(QStringLiteral("Frames")))
-                    clock->setProperty("paused", true);
-            }
-        });
-        QObject::connect(root, &MainScreen::quit_requested, &window, [this] { quit = true; });
-        frames(0.3);
     }
 
-    QString screen() const { return services->app_state().current_screen(); }
+    zk::SimulatedAdSdk *ad_sdk() const { return dynamic_cast<zk::SimulatedAdSdk *>(&app.services->ad_sdk()); }
 
-    QQuickItem *part(const QString &name) const { return find_item(root->current(), name); }
-    QString text(const QString &name) const
+    // Interstitials the ad network was asked to show so far.
+    int interstitials() const
     {
-        QQuickItem *item = part(name);
-        return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+        const zk::SimulatedAdSdk *sdk = ad_sdk();
+        return sdk ? int(sdk->calls().count(QStringLiteral("show_ad"))) - rewarded_shown : 0;
     }
 
-    void polish()
+    // Home -> a game's ladder -> a level (0: classic free play) -> its intro -> its round.
+    bool start_round(const QString &game, int level)
     {
-        if (QQuickTest::qIsPolishScheduled(&window))
-            QQuickTest::qWaitForPolish(&window);
-    }
-
-    QPoint centre(const QString &name)
-    {
-        polish();
-        QQuickItem *item = part(name);
-        return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint(-1, -1);
-    }
-
-    // A click as the mouse makes it, once the part takes clicks (the results screen holds its
-    // buttons back for a moment on a real timer); false when it never does.
-    bool click(const QString &name)
-    {
-        const auto ready = [&] {
-            QQuickItem *item = part(name);
-            return item && item->isVisible() && item->isEnabled();
-        };
-        if (!ready() && !QTest::qWaitFor(ready, 3000))
+        if (app.screen() != zk::AppState::HOME && !app.tap(QStringLiteral("Tab_home")))
             return false;
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre(name));
-        frames(0.2);
+        if (!app.tap(QStringLiteral("Card_") + game) || app.screen() != zk::AppState::LEVELS)
+            return false;
+        return start_from_levels(level);
+    }
+    bool start_from_levels(int level)
+    {
+        if (!app.tap(level == 0 ? QStringLiteral("ClassicButton") : QStringLiteral("Level%1").arg(level)))
+            return false;
+        return app.screen() == zk::AppState::INTRO && app.tap(QStringLiteral("StartButton"))
+               && app.screen() == zk::AppState::PLAY;
+    }
+
+    // A way out of the results screen; every way out may first show a paced interstitial, which
+    // closes by itself a moment later on the ad network's own time.
+    bool leave_results(const QString &button)
+    {
+        if (!app.tap(button))
+            return false;
+        if (app.screen() == zk::AppState::RESULTS
+            && !QTest::qWaitFor([this] { return app.screen() != zk::AppState::RESULTS; }, 5000))
+            return false;
+        app.settle();
         return true;
     }
 
-    void back()
-    {
-        QTest::keyClick(&window, Qt::Key_Escape);
-        frames(0.2);
-    }
+    // The scores a player reads off the results screen.
+    int value() const { return app.text(QStringLiteral("Value")).toInt(); }
 
-    void type(const QString &text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, &window, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-
-    void frames(double seconds)
-    {
-        const int count = std::max(1, int(std::lround(seconds * 60)));
-        for (int i = 0; i < count; ++i) {
-            now += 16'667;
-            driver.step(17);
-            if (auto *play = qobject_cast<PlayScreen *>(root->current()))
-                play->process(1.0 / 60);
-            QCoreApplication::processEvents();
-        }
-    }
-
-    // A Fast Tap round: the count-in, then a tap on the target every `every` seconds until the
-    // round ends, then the end hold.
-    void play_fast_tap(double every)
-    {
-        frames(3.1);
-        for (int i = 0; i < 200 && screen() == QLatin1String("play"); ++i) {
-            if (QQuickItem *target = part(QStringLiteral("Target")))
-                touch(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-            frames(every);
-        }
-        frames(1.0);
-    }
-
-    qint64 now = 10'000'000;
-    bool quit = false;
+    AppFixture app;
+    RoundDriver rounds{app};
+    bool simulated;
+    int rewarded_shown = 0;
 };
 
 } // namespace
 
-// A new player's first session, screen by screen, and what the save file holds afterwards.
 class TestTour : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void a_new_players_first_session_data()
+    {
+        QTest::addColumn<bool>("simulated");
+        QTest::newRow("desktop") << false;
+        QTest::newRow("simulated phone services") << true;
+    }
+
     void a_new_players_first_session()
     {
-        App app;
+        QFETCH(bool, simulated);
+        QElapsedTimer took;
+        took.start();
+        Tour t(simulated);
+        AppFixture &app = t.app;
         QCOMPARE(app.screen(), QStringLiteral("home"));
         QCOMPARE(app.text("PlayerName"), QStringLiteral("Player"));
 
-        // Home -> the Fast Tap ladder -> level 1 -> its intro.
-        QVERIFY(app.click("Card_fast_tap"));
-        QCOMPARE(app.screen(), QStringLiteral("levels"));
-        QVERIFY(app.click("Level1"));
-        QCOMPARE(app.screen(), QStringLiteral("intro"));
-        QVERIFY(app.click("StartButton"));
-        QCOMPARE(app.screen(), QStringLiteral("play"));
-
-        // A level round, tapped fast enough for stars, ends on its results.
-        app.play_fast_tap(0.12);
-        QCOMPARE(app.screen(), QStringLiteral("results"));
-        app.frames(3.0);
-        const int score = app.text("Value").toInt();
-        QVERIFY2(score > 40, qPrintable(app.text("Value")));
-
-        // Share puts the challenge on the clipboard.
-        QGuiApplication::clipboard()->clear();
-        QVERIFY(app.click("ShareButton"));
-        for (int i = 0; i < 100 && QGuiApplication::clipboard()->text().isEmpty(); ++i) {
-            QTest::qWait(20);
-            app.frames(0.05);
+        if (simulated) {
+            // The grace period (cut short by the stand-ins) runs on the app's timers; then the
+            // consent form shows and is answered, and the ad network starts and loads its ads.
+            app.seconds(3.1);
+            QVERIFY(QTest::qWaitFor([&] { return t.app.services->ads().is_rewarded_ready(); }, 5000));
+            QVERIFY(t.ad_sdk()->calls().contains(QStringLiteral("show_consent_form")));
+            QVERIFY(app.services->ads().is_active());
         }
-        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Fast Tap")));
 
-        // "Next Level" opens level 2's intro; back twice reaches the ladder, then home.
+        // --- Fast Tap: level 1, sharing, the next level's intro ---
+        QVERIFY(t.start_round("fast_tap", 1));
+        QCOMPARE(app.text("Title"), QStringLiteral("Fast Tap \u00B7 Level 1"));
+        QVERIFY(t.rounds.fast_tap_round(200, 7));
+        QCOMPARE(app.text("Heading"), QStringLiteral("Level 1 passed!"));
+        const int level_taps = t.value();
+        QVERIFY2(level_taps >= 60, qPrintable(app.text("Value")));
+        QCOMPARE(app.text("NewBest"), QStringLiteral("LEVEL 2 UNLOCKED!"));
+
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(app.tap("ShareButton"));
+        // The card is drawn off the user-interface thread, in real time.
+        QVERIFY(QTest::qWaitFor([&] {
+            t.app.frames(1);
+            return t.app.part("ShareButton")->isEnabled();
+        }, 5000));
+        if (!simulated) {
+            QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Fast Tap")));
+            QVERIFY(app.text("ShareStatus").startsWith(QStringLiteral("Challenge copied!")));
+        }
+
         QCOMPARE(app.text("PrimaryButton"), QStringLiteral("Next Level"));
-        QVERIFY(app.click("PrimaryButton"));
+        QVERIFY(t.leave_results("PrimaryButton"));
         QCOMPARE(app.screen(), QStringLiteral("intro"));
+        QCOMPARE(app.text("LevelLabel"), QStringLiteral("Level 2 of 20"));
         app.back();
         QCOMPARE(app.screen(), QStringLiteral("levels"));
         QVERIFY(app.part("Level2")->isEnabled());
         app.back();
         QCOMPARE(app.screen(), QStringLiteral("home"));
 
-        // A classic round from the ladder's classic button, then "Play Again".
-        QVERIFY(app.click("Card_fast_tap"));
-        QVERIFY(app.click("ClassicButton"));
-        QVERIFY(app.click("StartButton"));
-        app.play_fast_tap(0.2);
-        QCOMPARE(app.screen(), QStringLiteral("results"));
-        app.frames(2.0);
+        // --- Fast Tap: classic, then "Play Again" ---
+        QVERIFY(t.start_round("fast_tap", 0));
+        QVERIFY(t.rounds.fast_tap_round(200, 12));
+        const int first_classic = t.value();
+        QCOMPARE(app.text("BestLine"), QStringLiteral("Your first record!"));
         QCOMPARE(app.text("PrimaryButton"), QStringLiteral("Play Again"));
-        QVERIFY(app.click("PrimaryButton"));
+        QVERIFY(t.leave_results("PrimaryButton"));
         QCOMPARE(app.screen(), QStringLiteral("play"));
-        app.play_fast_tap(0.3);
-        QCOMPARE(app.screen(), QStringLiteral("results"));
-        app.frames(2.0);
-        QVERIFY(app.click("HomeButton"));
+        QCOMPARE(t.interstitials(), 0);
+        QVERIFY(t.rounds.fast_tap_round(200, 18));
+        const int second_classic = t.value();
+        QVERIFY(second_classic < first_classic);
+        QCOMPARE(app.text("BestLine"), QStringLiteral("Your best: %1 taps").arg(first_classic));
+
+        // Leaving the third round's results: with ads on, the first interstitial of the run,
+        // and home only once it has closed.
+        QVERIFY(app.tap("HomeButton"));
+        if (simulated) {
+            QCOMPARE(app.screen(), QStringLiteral("results"));
+            QCOMPARE(t.interstitials(), 1);
+            QVERIFY(QTest::qWaitFor([&] { return t.app.screen() == zk::AppState::HOME; }, 5000));
+            app.settle();
+        }
         QCOMPARE(app.screen(), QStringLiteral("home"));
 
-        // Profile: another avatar and a nickname typed on the keyboard.
-        QVERIFY(app.click("Tab_profile"));
+        // --- Reaction Test: level 1 failed, passed; classic ---
+        QVERIFY(t.start_round("reaction_test", 1));
+        QVERIFY(t.rounds.reaction_round({450}));
+        QCOMPARE(app.text("Heading"), QStringLiteral("Not this time!"));
+        QCOMPARE(t.value(), 450);
+        QCOMPARE(app.text("BestLine"), QStringLiteral("So close! 50 ms faster to pass Level 1."));
+        if (simulated) {
+            // The rewarded ad opens level 2 for the failed level.
+            QCOMPARE(app.text("UnlockButton"), QStringLiteral("Watch an ad to unlock Level 2"));
+            QVERIFY(app.tap("UnlockButton"));
+            ++t.rewarded_shown;
+            QVERIFY(QTest::qWaitFor([&] { return t.app.text("NewBest") == QStringLiteral("LEVEL 2 UNLOCKED!"); }, 5000));
+            app.settle();
+            QVERIFY(!app.shows("UnlockButton"));
+            QCOMPARE(app.text("PrimaryButton"), QStringLiteral("Next Level"));
+            QCOMPARE(app.saved("reaction_test_unlocked").toInt(), 2);
+        } else {
+            QVERIFY(!app.shows("UnlockButton"));
+            QCOMPARE(app.text("PrimaryButton"), QStringLiteral("Try Again"));
+            QCOMPARE(app.saved("reaction_test_unlocked").toInt(), 1);
+        }
+        // On the ladder level 2 is open only where the ad opened it; level 1 again.
+        QVERIFY(t.leave_results("LevelsButton"));
+        QCOMPARE(app.screen(), QStringLiteral("levels"));
+        QCOMPARE(app.part("Level2")->isEnabled(), simulated);
+        QVERIFY(t.start_from_levels(1));
+        QVERIFY(t.rounds.reaction_round({250}));
+        QCOMPARE(app.text("Heading"), QStringLiteral("Level 1 passed!"));
+        QCOMPARE(t.value(), 250);
+        QCOMPARE(app.part("Stars")->property("total").toInt(), 3);
+        QVERIFY(app.frames_until([&] { return t.app.part("Stars")->property("filled").toInt() == 2; }, 2.0));
+        app.seconds(1.0);
+        QCOMPARE(app.part("Stars")->property("filled").toInt(), 2);
+        QVERIFY(t.leave_results("LevelsButton"));
+        QCOMPARE(app.screen(), QStringLiteral("levels"));
+        QVERIFY(t.start_from_levels(0));
+        QVERIFY(t.rounds.reaction_round({300}));
+        QCOMPARE(t.value(), 300);
+        QCOMPARE(app.text("BestLine"), QStringLiteral("Your first record!"));
+        QVERIFY(t.leave_results("HomeButton"));
+
+        // --- Number Rush: level 1 (1 to 12), classic (1 to 20) ---
+        QVERIFY(t.start_round("number_rush", 1));
+        QVERIFY(t.rounds.rush_round(15));
+        QCOMPARE(app.text("Heading"), QStringLiteral("Level 1 passed!"));
+        // 11 gaps of a quarter second: 55 points off.
+        QCOMPARE(t.value(), 945);
+        QVERIFY(t.leave_results("LevelsButton"));
+        QVERIFY(t.start_from_levels(0));
+        QVERIFY(t.rounds.rush_round(30));
+        // 19 gaps of half a second: 190 points off.
+        QCOMPARE(t.value(), 810);
+        QVERIFY(t.leave_results("HomeButton"));
+        QCOMPARE(app.text("StarCount"), QStringLiteral("8"));
+
+        // --- Profile: another avatar and a nickname typed on the keyboard ---
+        QVERIFY(app.tap("Tab_profile"));
         QCOMPARE(app.screen(), QStringLiteral("profile"));
-        QVERIFY(app.click("ChangeAvatarButton"));
-        QVERIFY(app.click("AvatarButton5"));
+        QVERIFY(app.tap("ChangeAvatarButton"));
+        QVERIFY(app.tap("AvatarButton5"));
         QVERIFY(app.click("Nickname"));
         app.type(QStringLiteral("Zed"));
         QTest::keyClick(&app.window, Qt::Key_Return);
-        app.frames(0.2);
+        app.settle();
 
-        // Stats, then every leaderboard.
-        QVERIFY(app.click("Tab_stats"));
+        // --- Stats, then every leaderboard ---
+        QVERIFY(app.tap("Tab_stats"));
         QCOMPARE(app.screen(), QStringLiteral("stats"));
-        QVERIFY(app.click("Tab_leaderboards"));
+        QVERIFY(app.tap("Tab_leaderboards"));
         QCOMPARE(app.screen(), QStringLiteral("leaderboards"));
-        for (const char *board : {"BoardTab_reaction_test", "BoardTab_number_rush", "BoardTab_stars", "BoardTab_fast_tap"})
-            QVERIFY2(app.click(QString::fromLatin1(board)), board);
-        QVERIFY(app.text("MyBest").startsWith(QStringLiteral("Your best: ")));
-        QVERIFY(app.click("Tab_home"));
+        struct Board
+        {
+            const char *tab;
+            QString title;
+            QString my_best;
+        };
+        const QList<Board> boards{
+            {"BoardTab_reaction_test", QStringLiteral("Reaction Test"), QStringLiteral("Your best: 300 ms")},
+            {"BoardTab_number_rush", QStringLiteral("Number Rush"), QStringLiteral("Your best: 810 pts")},
+            {"BoardTab_stars", QStringLiteral("Total Stars"), QStringLiteral("Your best: 8 stars")},
+            {"BoardTab_fast_tap", QStringLiteral("Fast Tap"), QStringLiteral("Your best: %1 taps").arg(first_classic)},
+        };
+        for (const Board &board : boards) {
+            QVERIFY2(app.tap(QString::fromLatin1(board.tab)), board.tab);
+            QCOMPARE(app.text("BoardTitle"), board.title);
+            if (simulated) {
+                // Signed in at start; the online top entries arrive a moment later.
+                QCOMPARE(app.text("StatusText"), QStringLiteral("Signed in as Sim Player"));
+                QVERIFY2(QTest::qWaitFor([&] { return t.app.text("Note") != QStringLiteral("Loading\u2026"); }, 5000),
+                         board.tab);
+                app.settle();
+                QVERIFY(!app.shows("Note"));
+                QVERIFY(app.text("MyBest").startsWith(QStringLiteral("Your rank: #4")));
+                QVERIFY(app.shows("OpenNativeButton"));
+            } else {
+                QCOMPARE(app.text("StatusText"),
+                         QStringLiteral("Online leaderboards need Google Play Games on an Android phone. Here are your own bests."));
+                QCOMPARE(app.text("MyBest"), board.my_best);
+                QCOMPARE(app.text("Note"), QStringLiteral("Leaderboards go live with the Google Play release."));
+                QCOMPARE(app.text("Name"), QStringLiteral("Zed  (you)"));
+            }
+        }
+        QVERIFY(app.tap("Tab_home"));
         QCOMPARE(app.text("PlayerName"), QStringLiteral("Zed"));
 
-        // Settings: sound off and on again, the policy, and back gestures all the way out.
-        QVERIFY(app.click("SettingsButton"));
+        // --- Settings: sound off and on again, the policy, and back gestures all the way out ---
+        QVERIFY(app.tap("SettingsButton"));
         QCOMPARE(app.screen(), QStringLiteral("settings"));
-        QVERIFY(app.click("SoundToggle"));
+        QVERIFY(app.tap("SoundToggle"));
         QCOMPARE(app.saved("sound_enabled").toBool(), false);
-        QVERIFY(app.click("SoundToggle"));
+        QVERIFY(app.tap("SoundToggle"));
         QCOMPARE(app.saved("sound_enabled").toBool(), true);
-        QVERIFY(app.click("PrivacyButton"));
+        QVERIFY(app.tap("PrivacyButton"));
         QCOMPARE(app.screen(), QStringLiteral("privacy"));
         QVERIFY(app.text("Heading").contains(QStringLiteral("Privacy")));
         app.back();
@@ -233,19 +289,49 @@ private slots:
         QCOMPARE(app.screen(), QStringLiteral("home"));
         app.back();
         QVERIFY(app.quit);
+        QCOMPARE(t.interstitials(), simulated ? 1 : 0);
 
-        // What the save file on disk holds after the session.
-        QCOMPARE(app.saved("games_played").toInt(), 3);
-        QCOMPARE(app.saved("fast_tap_rounds").toInt(), 3);
-        QVERIFY(app.saved("fast_tap_best").toInt() > 0);
-        QVERIFY(app.saved("fast_tap_stars").toString().startsWith(QLatin1Char('3'))
-                || app.saved("fast_tap_stars").toString().left(1).toInt() >= 1);
-        QVERIFY(app.saved("fast_tap_unlocked").toInt() >= 2);
-        QVERIFY(app.saved("xp").toInt() > 0);
-        QVERIFY(app.saved("badges").toString().contains(QStringLiteral("first_round")));
-        QCOMPARE(app.saved("nickname").toString(), QStringLiteral("Zed"));
-        QCOMPARE(app.saved("avatar").toInt(), 5);
-        QCOMPARE(app.saved("shares").toInt(), 1);
+        // --- What the save file on disk holds after the session ---
+        using Check = std::function<bool(const QVariant &)>;
+        const auto is = [](QVariant expected) { return Check([expected](const QVariant &v) { return v == expected; }); };
+        const auto starts = [](QString prefix) {
+            return Check([prefix](const QVariant &v) { return v.toString().startsWith(prefix); });
+        };
+        const auto has_badges = [](QStringList ids) {
+            return Check([ids](const QVariant &v) {
+                const QStringList held = v.toString().split(QLatin1Char(','));
+                return std::all_of(ids.cbegin(), ids.cend(), [&](const QString &id) { return held.contains(id); });
+            });
+        };
+        const QList<std::pair<const char *, Check>> expected{
+            {"games_played", is(8)},
+            {"fast_tap_rounds", is(3)},
+            {"reaction_test_rounds", is(3)},
+            {"number_rush_rounds", is(2)},
+            {"fast_tap_best", is(first_classic)},
+            {"reaction_best_ms", is(300)},
+            {"number_rush_best_score", is(810)},
+            {"number_rush_best_time_ms", is(9500)},
+            {"number_rush_best_mistakes", is(0)},
+            {"fast_tap_stars", is(QStringLiteral("3"))},
+            {"reaction_test_stars", is(QStringLiteral("2"))},
+            {"number_rush_stars", is(QStringLiteral("3"))},
+            {"fast_tap_unlocked", is(2)},
+            {"reaction_test_unlocked", is(2)},
+            {"number_rush_unlocked", is(2)},
+            {"xp", Check([](const QVariant &v) { return v.toInt() >= 8 * 10; })},
+            {"badges", has_badges({"first_round", "all_games", "first_star", "three_stars", "sharer"})},
+            {"shares", is(1)},
+            {"nickname", is(QStringLiteral("Zed"))},
+            {"avatar", is(5)},
+            {"sound_enabled", is(true)},
+            {"vibration_enabled", is(true)},
+            {"first_launch_unix", Check([](const QVariant &v) { return v.toLongLong() > 1'700'000'000; })},
+        };
+        for (const auto &[key, check] : expected)
+            QVERIFY2(check(app.saved(QString::fromLatin1(key))),
+                     qPrintable(QStringLiteral("%1 = %2").arg(key, app.saved(QString::fromLatin1(key)).toString())));
+        qInfo("session took %lld ms", took.elapsed());
     }
 };
 

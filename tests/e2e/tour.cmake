@@ -1,5 +1,5 @@
 # A new player's first session through the app's window, screen by screen.
 zk_add_test(NAME tour
-  SOURCES test_tour.cpp ../support/step_driver.h
+  SOURCES test_tour.cpp ../support/app_fixture.h ../support/round_driver.h ../support/step_driver.h
   LIBS zk_app zk_servicesplugin zk_uiplugin zk_gamesplugin zk_screensplugin
   ENV ALSOFT_DRIVERS=null)
