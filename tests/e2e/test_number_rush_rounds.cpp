@@ -1,85 +1,39 @@
-#include "app/composition_root.h"
-#include "core/ini_document.h"
-#include "games/number_rush/number_rush_board.h"
-#include "games/number_rush/tile_grid.h"
-#include "screens/main/main_screen.h"
-#include "screens/play/play_screen.h"
-#include "services/app_state.h"
-#include "services/save_manager.h"
-
+// Whole Number Rush rounds as a player plays them: touches and mouse clicks through the window on
+// the app's stepped clock, and the save file read back from disk.
 #include "../support/app_fixture.h"
+#include "../support/round_driver.h"
 
-#include <QFile>
-#include <QPointingDevice>
-#include <QQmlEngine>
-#include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
-
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
-using zk::MainScreen;
-using zk::NumberRushBoard;
 using zk::PlayScreen;
 
 namespace {
 
-// The whole app as main builds it, in an offscreen window of a phone's shape, with the round
-// clock and the frames stepped by the test.
-struct App : AppFixture
+struct Rounds : AppFixture
 {
-    PlayScreen *open(const QString &game, int level)
+    explicit Rounds(QByteArray save_text = {})
+        : AppFixture(Options{{540, 960}, false, std::move(save_text), {}})
     {
-        services->app_state().play(game, level);
-        auto *play = qobject_cast<PlayScreen *>(root->current());
-        if (!play)
-            return nullptr;
-        play->set_time_source([this] { return now; });
-        // Every touch counts as handled the moment it arrives: the presses land on the frame
-        // clock this test moves, whatever the real clock does meanwhile.
-        play->set_event_age(zk::EventAge([] { return qint64(0); }));
-        board = qobject_cast<NumberRushBoard *>(play->get_game());
-        screen = play;
-        return play;
     }
 
-    void frames(double seconds, double fps = 60.0)
+    bool open(int level)
     {
-        const int count = int(std::lround(seconds * fps));
-        const qint64 from = now;
-        for (int i = 1; i <= count && screen; ++i) {
-            const qint64 to = from + std::llround(double(i) * seconds * 1e6 / count);
-            const double delta = double(to - now) / 1e6;
-            now = to;
-            screen->process(delta);
-        }
+        services->app_state().play(QStringLiteral("number_rush"), level);
+        settle();
+        return board() != nullptr;
     }
 
-    // The middle of a tile's cell in the window, through the root's scale.
-    QPoint tile_point(int number) const
-    {
-        const zk::TileGrid *grid = board->grid();
-        const int slot = int(board->round().layout().indexOf(number));
-        return grid->mapToScene(grid->cell_rect(slot).center()).toPoint();
-    }
+    zk::NumberRushBoard *board() const { return player.rush(); }
+    const zk::NumberRushRound &round() const { return board()->round(); }
 
-    void tap(int number)
-    {
-        const QPoint at = tile_point(number);
-        QTest::touchEvent(&window, touchscreen.get()).press(0, at, &window).commit();
-        QTest::touchEvent(&window, touchscreen.get()).release(0, at, &window).commit();
-    }
-
-    qint64 now = 10'000'000;
-    PlayScreen *screen = nullptr;
-    NumberRushBoard *board = nullptr;
+    RoundDriver player{*this};
 };
 
 } // namespace
@@ -91,29 +45,25 @@ class TestNumberRushRounds : public QObject
 private slots:
     void a_classic_round_by_touch_stores_its_best()
     {
-        App app;
-        QVERIFY(app.open("number_rush", 0));
-        QVERIFY(app.board);
+        Rounds app;
+        QVERIFY(app.open(0));
         QSignalSpy requests(&app.services->app_state(), &zk::AppState::screen_requested);
         // Presses in the count-in do nothing.
-        app.tap(1);
-        app.frames(3.0);
-        QCOMPARE(app.screen->state(), PlayScreen::RUNNING);
-        QCOMPARE(app.board->round().next_number(), 1);
+        app.player.tap_tile(1);
+        QVERIFY(app.player.to_running());
+        QCOMPARE(app.round().next_number(), 1);
 
         // 1 to 20 a quarter of a second apart, with one press on 20 too early.
         for (int n = 1; n <= 20; ++n) {
             if (n == 11)
-                app.tap(20);
-            app.tap(n);
+                app.player.tap_tile(20);
+            app.player.tap_tile(n);
             if (n < 20)
-                app.frames(0.25);
+                app.seconds(0.25);
         }
-        QCOMPARE(app.board->round().mistakes(), 1);
-        QCOMPARE(app.screen->state(), PlayScreen::ENDING);
-        if (!MainScreen::SCREENS.contains(zk::AppState::RESULTS))
-            QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: results");
-        app.frames(1.0);
+        QCOMPARE(app.round().mistakes(), 1);
+        QVERIFY(app.player.in_state(PlayScreen::ENDING));
+        app.seconds(1.0);
 
         QCOMPARE(requests.count(), 1);
         QCOMPARE(requests.first().at(0).toString(), QStringLiteral("results"));
@@ -137,34 +87,30 @@ private slots:
     // its new place after each tap, and the round earns all three stars.
     void a_reshuffling_level_by_mouse_earns_its_stars()
     {
-        App app;
-        app.services->save_manager().set_value("number_rush_stars", "11111100000000000000");
-        QVERIFY(app.open("number_rush", 7));
-        QVERIFY(app.board);
-        QCOMPARE(app.board->round().tile_count(), 16);
-        app.frames(3.0);
-        QCOMPARE(app.screen->state(), PlayScreen::RUNNING);
+        Rounds app("[save]\nnumber_rush_stars=\"11111100000000000000\"\n");
+        QVERIFY(app.open(7));
+        QSignalSpy requests(&app.services->app_state(), &zk::AppState::screen_requested);
+        QCOMPARE(app.round().tile_count(), 16);
+        QVERIFY(app.player.to_running());
 
         for (int n = 1; n <= 16; ++n) {
-            const QList<int> before = app.board->round().layout();
-            const QPoint at = app.tile_point(n);
+            const QList<int> before = app.round().layout();
+            const QPoint at = app.player.tile_point(n);
             QTest::mousePress(&app.window, Qt::LeftButton, {}, at);
             QTest::mouseRelease(&app.window, Qt::LeftButton, {}, at);
-            QCOMPARE(app.board->round().mistakes(), 0);
+            QCOMPARE(app.round().mistakes(), 0);
             if (n < 16) {
-                QVERIFY(app.board->round().layout() != before);
-                app.frames(0.25);
+                QVERIFY(app.round().layout() != before);
+                app.seconds(0.25);
             }
         }
-        QCOMPARE(app.screen->state(), PlayScreen::ENDING);
-        const QVariantMap result = app.screen->result();
+        QVERIFY(app.player.in_state(PlayScreen::ENDING));
+        app.seconds(1.0);
+        const QVariantMap result = requests.first().at(1).toMap().value("result").toMap();
         // 15 gaps of 0.25 s: 75 points off, three stars from 740 on.
         QCOMPARE(result.value("score").toInt(), 925);
         QCOMPARE(result.value("stars").toInt(), 3);
         QCOMPARE(result.value("next_unlocked").toBool(), true);
-        if (!MainScreen::SCREENS.contains(zk::AppState::RESULTS))
-            QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: results");
-        app.frames(1.0);
         QCOMPARE(app.saved("number_rush_stars").toString().at(6), QChar('3'));
         QCOMPARE(app.saved("number_rush_best_score").toInt(), 0); // a level round sets no classic best
         QVERIFY(app.services->save_manager().is_level_unlocked("number_rush", 8));
