@@ -9,6 +9,3 @@ target_compile_definitions(test_services_save_crash PRIVATE CHILD_PATH="$<TARGET
 add_dependencies(test_services_save_crash save_crash_child)
 zk_add_test(NAME save_folder_safety SOURCES test_save_folder_safety.cpp LIBS zk_services)
 
-# The real game, killed at each step of its round writes in turn; tools/crash_rounds.sh alone
-# runs a thousand kills.
-add_test(NAME services.save_crash_game COMMAND ${CMAKE_SOURCE_DIR}/tools/crash_rounds.sh 24 $<TARGET_FILE:zorp_kix>)

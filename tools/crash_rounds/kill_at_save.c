@@ -1,19 +1,15 @@
 // Preloaded into the game by tools/crash_rounds.sh. It kills the game with SIGKILL at a chosen
-// step of its save-file writes, and runs the game's monotonic clock fast so that a whole round
-// takes a fraction of a second.
+// step of its save-file writes.
 //
 //   ZK_KILL_AT=N     kill at the N-th save step of the run (1 = the first); 0 or unset: never.
 //                    Each write has four steps: before and after the temporary file's fsync, and
 //                    before and after its rename over the save file.
-//   ZK_TIME_SCALE=F  monotonic time runs F times as fast (default 1).
 #define _GNU_SOURCE
 #include <dlfcn.h>
-#include <pthread.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <time.h>
 #include <unistd.h>
 
 static const char TMP_SUFFIX[] = "save.cfg.tmp";
@@ -67,38 +63,5 @@ int rename(const char *from, const char *to)
     const int result = real(from, to);
     if (ours)
         step();
-    return result;
-}
-
-static int (*real_clock_gettime)(clockid_t, struct timespec *);
-static double time_scale = 1.0;
-static struct timespec origin;
-
-static void clock_setup(void)
-{
-    real_clock_gettime = (int (*)(clockid_t, struct timespec *))dlsym(RTLD_NEXT, "clock_gettime");
-    const char *value = getenv("ZK_TIME_SCALE");
-    time_scale = value ? atof(value) : 1.0;
-    if (time_scale <= 0)
-        time_scale = 1.0;
-    real_clock_gettime(CLOCK_MONOTONIC, &origin);
-}
-
-int clock_gettime(clockid_t clock, struct timespec *out)
-{
-    static pthread_once_t once = PTHREAD_ONCE_INIT;
-    pthread_once(&once, clock_setup);
-    const int result = real_clock_gettime(clock, out);
-    if (result != 0 || time_scale == 1.0 || clock != CLOCK_MONOTONIC)
-        return result;
-    const double elapsed = (double)(out->tv_sec - origin.tv_sec) + (double)(out->tv_nsec - origin.tv_nsec) / 1e9;
-    const double fast = elapsed * time_scale;
-    const long long whole = (long long)fast;
-    out->tv_sec = origin.tv_sec + whole;
-    out->tv_nsec = origin.tv_nsec + (long)((fast - (double)whole) * 1e9);
-    if (out->tv_nsec >= 1000000000L) {
-        out->tv_sec += 1;
-        out->tv_nsec -= 1000000000L;
-    }
     return result;
 }

@@ -1,0 +1,244 @@
+// The player of tools/crash_rounds.sh: the whole app over a save directory, played through its
+// window round after round until it is killed, and the judge of what a kill left on disk.
+//
+//   zk_crash_player --data-dir DIR [--seed N] [--rounds N]
+//       Plays the six kinds of round in turn from a seeded start (each game's classic round and
+//       its highest open level of the first three), by touch from home and back, and prints
+//       "finished GAME LEVEL" once a round's results are up (its write has returned by then).
+//       A save that the start had to set aside ends the run with exit code 3.
+//   zk_crash_player --compare BEFORE AFTER FINISHED
+//       Exit 0 when AFTER (what the next start loads) holds whole rounds only, loses none of the
+//       FINISHED rounds reported since BEFORE, and takes back nothing that BEFORE held;
+//       otherwise prints what went wrong and exits 1.
+#include "core/ini_document.h"
+#include "services/save_manager.h"
+
+#include "../../tests/support/app_fixture.h"
+#include "../../tests/support/round_driver.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
+
+namespace {
+
+const QStringList GAMES{QStringLiteral("fast_tap"), QStringLiteral("reaction_test"), QStringLiteral("number_rush")};
+
+// ----------------------------------------------------------------------------------------------
+// Playing
+
+QtMessageHandler default_handler = nullptr;
+
+void watch_for_set_aside(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Save file unreadable"))) {
+        std::fprintf(stderr, "crash_player: the save was set aside: %s\n", qPrintable(message));
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+    if (default_handler)
+        default_handler(type, context, message);
+}
+
+struct Player
+{
+    Player(const QString &data_dir, quint32 seed)
+        : app(AppFixture::Options{{270, 480}, false, {}, data_dir})
+        , random(seed)
+    {
+    }
+
+    // Home -> the game's ladder -> its classic button or its highest open level of the first
+    // three -> the intro -> the round.
+    bool start(const QString &game, bool classic, int *level)
+    {
+        if (!app.tap(QStringLiteral("Card_") + game))
+            return false;
+        *level = 0;
+        if (!classic) {
+            for (int n = 3; n >= 1 && *level == 0; --n) {
+                if (QQuickItem *button = app.part(QStringLiteral("Level%1").arg(n)); button && button->isEnabled())
+                    *level = n;
+            }
+        }
+        return app.tap(*level == 0 ? QStringLiteral("ClassicButton") : QStringLiteral("Level%1").arg(*level))
+               && app.tap(QStringLiteral("StartButton")) && app.screen() == zk::AppState::PLAY;
+    }
+
+    // A round as a player of uneven skill plays it.
+    bool play(const QString &game)
+    {
+        if (game == GAMES[0])
+            return rounds.fast_tap_round(int(random.bounded(20, 90)), int(random.bounded(6, 10)));
+        if (game == GAMES[1])
+            return rounds.reaction_round({int(random.bounded(4, 10)) * 50});
+        return rounds.rush_round(int(random.bounded(6, 30)));
+    }
+
+    int run(int round_limit)
+    {
+        for (int i = 0; i < round_limit; ++i) {
+            const int kind = int((random.generate() + quint32(i)) % 6);
+            const QString &game = GAMES[kind / 2];
+            int level = 0;
+            if (!start(game, kind % 2 == 0, &level) || !play(game)) {
+                std::fprintf(stderr, "crash_player: round %d of %s stopped on %s\n", i + 1, qPrintable(game),
+                             qPrintable(app.screen()));
+                return 2;
+            }
+            std::printf("finished %s %d\n", qPrintable(game), level);
+            std::fflush(stdout);
+            if (!app.tap(QStringLiteral("HomeButton"), 3.0))
+                return 2;
+        }
+        return 0;
+    }
+
+    AppFixture app;
+    RoundDriver rounds{app};
+    QRandomGenerator random;
+};
+
+// ----------------------------------------------------------------------------------------------
+// Judging
+
+struct Snapshot
+{
+    QHash<QString, QVariant> values;
+    qint64 number(const QString &key) const { return values.value(key).toLongLong(); }
+};
+
+// What a start loads from a save file: the "save" section's values, or nothing for a file that
+// the start would set aside. A file that does not exist loads as an empty save.
+std::optional<Snapshot> load(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return Snapshot{};
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = file.readAll();
+    if (text.isEmpty())
+        return Snapshot{};
+    const auto document = zk::IniDocument::parse(text);
+    if (!document || !document->has_section(zk::SaveManager::SECTION))
+        return std::nullopt;
+    Snapshot snapshot;
+    for (const zk::IniDocument::Section &section : document->sections()) {
+        if (section.name == zk::SaveManager::SECTION) {
+            for (const zk::IniDocument::Entry &entry : section.entries)
+                snapshot.values.insert(entry.key, entry.value);
+        }
+    }
+    return snapshot;
+}
+
+int compare(const QString &before_path, const QString &after_path, int finished)
+{
+    const std::optional<Snapshot> before = load(before_path);
+    const std::optional<Snapshot> after = load(after_path);
+    if (!after) {
+        std::printf("unreadable: %s would be set aside\n", qPrintable(after_path));
+        return 1;
+    }
+    QStringList faults;
+    const Snapshot empty;
+    const Snapshot &was = before ? *before : empty;
+    const Snapshot &now = *after;
+
+    qint64 rounds = 0;
+    for (const QString &game : GAMES)
+        rounds += now.number(game + QStringLiteral("_rounds"));
+    if (now.number(QStringLiteral("games_played")) != rounds)
+        faults << QStringLiteral("games_played %1 but the games' rounds sum to %2")
+                      .arg(now.number(QStringLiteral("games_played")))
+                      .arg(rounds);
+    if (now.number(QStringLiteral("games_played")) < was.number(QStringLiteral("games_played")) + finished)
+        faults << QStringLiteral("lost rounds: %1 before, %2 finished since, %3 on disk")
+                      .arg(was.number(QStringLiteral("games_played")))
+                      .arg(finished)
+                      .arg(now.number(QStringLiteral("games_played")));
+
+    // Counters, the best scores and the opened levels only grow.
+    QStringList growing{QStringLiteral("games_played"), QStringLiteral("xp"), QStringLiteral("shares"),
+                        QStringLiteral("fast_tap_best"), QStringLiteral("number_rush_best_score")};
+    for (const QString &game : GAMES)
+        growing << game + QStringLiteral("_rounds") << game + QStringLiteral("_unlocked");
+    for (const QString &key : growing) {
+        if (now.number(key) < was.number(key))
+            faults << QStringLiteral("%1 went back from %2 to %3").arg(key).arg(was.number(key)).arg(now.number(key));
+    }
+    // A reaction best only gets faster, and once set stays set.
+    const qint64 reaction_was = was.number(QStringLiteral("reaction_best_ms"));
+    const qint64 reaction_now = now.number(QStringLiteral("reaction_best_ms"));
+    if (reaction_was > 0 && (reaction_now == 0 || reaction_now > reaction_was))
+        faults << QStringLiteral("reaction_best_ms went back from %1 to %2").arg(reaction_was).arg(reaction_now);
+    // No level loses a star.
+    for (const QString &game : GAMES) {
+        const QString key = game + QStringLiteral("_stars");
+        const QString stars_was = was.values.value(key).toString();
+        const QString stars_now = now.values.value(key).toString();
+        for (qsizetype i = 0; i < stars_was.size(); ++i) {
+            const QChar star_now = i < stars_now.size() ? stars_now.at(i) : QLatin1Char('0');
+            if (star_now < stars_was.at(i))
+                faults << QStringLiteral("%1 level %2 went back from %3 to %4 stars").arg(key).arg(i + 1).arg(stars_was.at(i)).arg(star_now);
+        }
+    }
+    // No badge is taken away.
+    const QStringList badges_now = now.values.value(QStringLiteral("badges")).toString().split(QLatin1Char(','));
+    for (const QString &badge : was.values.value(QStringLiteral("badges")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!badges_now.contains(badge))
+            faults << QStringLiteral("badge %1 lost").arg(badge);
+    }
+    for (const QString &fault : faults)
+        std::printf("%s\n", qPrintable(fault));
+    return faults.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QStringList args = [&] {
+        QStringList out;
+        for (int i = 1; i < argc; ++i)
+            out << QString::fromLocal8Bit(argv[i]);
+        return out;
+    }();
+    if (args.size() == 4 && args[0] == QLatin1String("--compare")) {
+        QCoreApplication core(argc, argv);
+        return compare(args[1], args[2], args[3].toInt());
+    }
+
+    QString data_dir;
+    quint32 seed = 1;
+    int round_limit = 1'000'000;
+    for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--data-dir"))
+            data_dir = args[i + 1];
+        else if (args[i] == QLatin1String("--seed"))
+            seed = args[i + 1].toUInt();
+        else if (args[i] == QLatin1String("--rounds"))
+            round_limit = args[i + 1].toInt();
+    }
+    if (data_dir.isEmpty()) {
+        std::fprintf(stderr, "usage: zk_crash_player --data-dir DIR [--seed N] [--rounds N]\n"
+                             "       zk_crash_player --compare BEFORE AFTER FINISHED\n");
+        return 2;
+    }
+    default_handler = qInstallMessageHandler(watch_for_set_aside);
+    QGuiApplication gui(argc, argv);
+    Player player(data_dir, seed);
+    return player.run(round_limit);
+}
