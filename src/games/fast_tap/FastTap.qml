@@ -14,49 +14,21 @@ FastTapBoard {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 32
 
-        ZkPanel {
+        ZkStatCard {
             width: (root.width - 3 * header.spacing) / 2
-            variation: "CardPanel"
-
-            Column {
-                anchors.horizontalCenter: parent.horizontalCenter
-
-                ZkLabel {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "MutedLabel"
-                    text: "TIME"
-                }
-
-                ZkLabel {
-                    objectName: "TimeValue"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "AccentLabel"
-                    font.pixelSize: UiTokens.font_score
-                    text: root.time_text
-                }
-            }
+            caption: "TIME"
+            value_variation: "AccentLabel"
+            value: root.time_text
+            value_label.objectName: "TimeValue"
+            value_label.font.pixelSize: UiTokens.font_score
         }
 
-        ZkPanel {
+        ZkStatCard {
             width: (root.width - 3 * header.spacing) / 2
-            variation: "CardPanel"
-
-            Column {
-                anchors.horizontalCenter: parent.horizontalCenter
-
-                ZkLabel {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "MutedLabel"
-                    text: "SCORE"
-                }
-
-                ZkLabel {
-                    objectName: "ScoreValue"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "ScoreLabel"
-                    text: root.score_text
-                }
-            }
+            caption: "SCORE"
+            value_variation: "ScoreLabel"
+            value: root.score_text
+            value_label.objectName: "ScoreValue"
         }
     }
 

@@ -15,74 +15,32 @@ NumberRushBoard {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 24
 
-        ZkPanel {
+        ZkStatCard {
             width: (root.width - 2 * header.spacing) / 3
-            variation: "CardPanel"
-
-            Column {
-                anchors.horizontalCenter: parent.horizontalCenter
-
-                ZkLabel {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "MutedLabel"
-                    text: "NEXT"
-                }
-
-                ZkLabel {
-                    objectName: "NextValue"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "ScoreLabel"
-                    font.pixelSize: UiTokens.font_title
-                    text: root.next_text
-                }
-            }
+            caption: "NEXT"
+            value_variation: "ScoreLabel"
+            value: root.next_text
+            value_label.objectName: "NextValue"
+            value_label.font.pixelSize: UiTokens.font_title
         }
 
-        ZkPanel {
+        ZkStatCard {
             width: (root.width - 2 * header.spacing) / 3
-            variation: "CardPanel"
-
-            Column {
-                anchors.horizontalCenter: parent.horizontalCenter
-
-                ZkLabel {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "MutedLabel"
-                    text: "TIME"
-                }
-
-                ZkLabel {
-                    objectName: "TimeValue"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "AccentLabel"
-                    font.pixelSize: UiTokens.font_title
-                    text: root.time_text
-                }
-            }
+            caption: "TIME"
+            value_variation: "AccentLabel"
+            value: root.time_text
+            value_label.objectName: "TimeValue"
+            value_label.font.pixelSize: UiTokens.font_title
         }
 
-        ZkPanel {
+        ZkStatCard {
             width: (root.width - 2 * header.spacing) / 3
-            variation: "CardPanel"
-
-            Column {
-                anchors.horizontalCenter: parent.horizontalCenter
-
-                ZkLabel {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "MutedLabel"
-                    text: "MISSES"
-                }
-
-                ZkLabel {
-                    objectName: "MissesValue"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    variation: "HeadingLabel"
-                    color: UiTokens.coral
-                    font.pixelSize: UiTokens.font_title
-                    text: root.misses_text
-                }
-            }
+            caption: "MISSES"
+            value_variation: "HeadingLabel"
+            value: root.misses_text
+            value_label.objectName: "MissesValue"
+            value_label.color: UiTokens.coral
+            value_label.font.pixelSize: UiTokens.font_title
         }
     }
 

@@ -249,36 +249,15 @@ HomeScreen {
                             color: UiTokens.with_alpha(UiTokens.cyan, 0.2)
                         }
 
-                        Column {
+                        ZkStatTile {
                             id: tile_column
                             width: parent.width
-                            spacing: 4
-
-                            DrawnIcon {
-                                width: parent.width
-                                height: 40
-                                kind: stat_tile.modelData.icon
-                                icon_size: stat_tile.modelData.icon_size
-                                color: stat_tile.modelData.color
-                            }
-
-                            ZkLabel {
-                                objectName: "StatValue" + stat_tile.index
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                variation: "HeadingLabel"
-                                font.pixelSize: 46
-                                color: stat_tile.modelData.color
-                                text: stat_tile.modelData.value
-                            }
-
-                            ZkLabel {
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                variation: "MutedLabel"
-                                font.pixelSize: 22
-                                text: stat_tile.modelData.caption
-                            }
+                            icon: stat_tile.modelData.icon
+                            icon_size: stat_tile.modelData.icon_size
+                            color: stat_tile.modelData.color
+                            value: stat_tile.modelData.value
+                            caption: stat_tile.modelData.caption
+                            value_label.objectName: "StatValue" + stat_tile.index
                         }
                     }
                 }

@@ -46,40 +46,21 @@ StatsScreen {
                     Repeater {
                         model: root.tiles
 
-                        Column {
+                        ZkStatTile {
                             id: tile
 
                             required property var modelData
                             required property int index
 
                             width: tiles.width / 3
-                            spacing: 4
-
-                            DrawnIcon {
-                                width: parent.width
-                                height: 44
-                                kind: tile.modelData.icon
-                                icon_size: tile.modelData.icon_size
-                                color: tile.modelData.colour
-                            }
-
-                            ZkLabel {
-                                objectName: "StatValue" + tile.index
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                variation: "HeadingLabel"
-                                font.pixelSize: 48
-                                color: tile.modelData.colour
-                                text: tile.modelData.number
-                            }
-
-                            ZkLabel {
-                                width: parent.width
-                                horizontalAlignment: Text.AlignHCenter
-                                variation: "MutedLabel"
-                                font.pixelSize: 22
-                                text: tile.modelData.caption
-                            }
+                            icon: tile.modelData.icon
+                            icon_size: tile.modelData.icon_size
+                            icon_height: 44
+                            color: tile.modelData.color
+                            value: tile.modelData.value
+                            value_size: 48
+                            caption: tile.modelData.caption
+                            value_label.objectName: "StatValue" + tile.index
                         }
                     }
                 }

@@ -16,7 +16,7 @@ namespace {
 
 QVariantMap tile(const char *icon, int icon_size, qint64 number, const char *caption, const QColor &colour)
 {
-    return {{"icon", icon}, {"icon_size", icon_size}, {"number", number}, {"caption", caption}, {"colour", colour}};
+    return {{"icon", icon}, {"icon_size", icon_size}, {"value", number}, {"caption", caption}, {"color", colour}};
 }
 
 QVariantMap row(const QString &key, const QString &value)

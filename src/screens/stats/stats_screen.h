@@ -17,7 +17,7 @@ class StatsScreen : public zk::Screen
 {
     Q_OBJECT
     QML_ELEMENT
-    // Headline tiles in order: records of "icon", "icon_size", "number", "caption", "colour".
+    // Headline tiles in order: records of "icon", "icon_size", "value", "caption", "color".
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY stats_changed)
     // Fact rows in order: records of "key" and "value".
     Q_PROPERTY(QVariantList rows READ rows NOTIFY stats_changed)

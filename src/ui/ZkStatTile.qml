@@ -1,0 +1,44 @@
+import QtQuick
+import ZorpKix.Ui
+
+// An icon over a big value over its caption: one of the headline numbers in a row of three.
+Column {
+    id: root
+
+    property string icon: ""
+    property real icon_size: 0
+    property real icon_height: 40
+    property color color: UiTokens.yellow
+    property string value: ""
+    property int value_size: 46
+    property string caption: ""
+    property alias value_label: value_text
+
+    spacing: 4
+
+    DrawnIcon {
+        width: parent.width
+        height: root.icon_height
+        kind: root.icon
+        icon_size: root.icon_size
+        color: root.color
+    }
+
+    ZkLabel {
+        id: value_text
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        variation: "HeadingLabel"
+        font.pixelSize: root.value_size
+        color: root.color
+        text: root.value
+    }
+
+    ZkLabel {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        variation: "MutedLabel"
+        font.pixelSize: 22
+        text: root.caption
+    }
+}
