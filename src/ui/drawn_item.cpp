@@ -8,6 +8,7 @@ DrawnItem::DrawnItem(QQuickItem *parent)
     // Display only: touches reach what lies beneath.
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptTouchEvents(false);
+    set_paints_only_when_shown(true);
 }
 
 void DrawnItem::geometryChange(const QRectF &new_geometry, const QRectF &old_geometry)

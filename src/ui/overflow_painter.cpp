@@ -10,6 +10,7 @@ OverflowPainter::OverflowPainter(QQuickItem *owner, PaintFunction paint_owner)
     : ScaledPaintedItem(owner)
     , _paint_owner(std::move(paint_owner))
 {
+    set_paints_only_when_shown(true);
     connect(owner, &QQuickItem::widthChanged, this, &OverflowPainter::relayout);
     connect(owner, &QQuickItem::heightChanged, this, &OverflowPainter::relayout);
     relayout();

@@ -22,9 +22,26 @@ QSize ScaledPaintedItem::wanted_texture_size() const
     return QSize(std::max(1, int(std::ceil(width() * sx))), std::max(1, int(std::ceil(height() * sy))));
 }
 
+void ScaledPaintedItem::set_paints_only_when_shown(bool only_when_shown)
+{
+    _paints_only_when_shown = only_when_shown;
+}
+
+QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *data)
+{
+    if (_paints_only_when_shown && !isVisible()) {
+        _paint_when_shown = true;
+        return old_node;
+    }
+    _paint_when_shown = false;
+    return QQuickPaintedItem::updatePaintNode(old_node, data);
+}
+
 void ScaledPaintedItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && _paint_when_shown)
+        update();
     if (change != ItemSceneChange || value.window == _window)
         return;
     // Checking for a duplicate connection would walk every connection the window holds.

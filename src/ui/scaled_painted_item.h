@@ -25,6 +25,11 @@ protected:
 
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *data) override;
+
+    // Hidden, the item leaves its picture as it was and paints when it is shown: many parts of
+    // a screen (focus frames, pills and glows their style leaves out) start hidden and stay so.
+    void set_paints_only_when_shown(bool only_when_shown);
 
 private:
     // The window whose size changes this item follows, and the two connections to it: made once
@@ -33,6 +38,8 @@ private:
     QPointer<QQuickWindow> _window;
     QMetaObject::Connection _width_changed;
     QMetaObject::Connection _height_changed;
+    bool _paints_only_when_shown = false;
+    bool _paint_when_shown = false;
 };
 
 } // namespace zk

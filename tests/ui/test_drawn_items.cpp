@@ -1,13 +1,33 @@
 #include "ui/avatar.h"
 #include "ui/drawn_icon.h"
+#include "ui/drawn_item.h"
 #include "ui/game_icon.h"
 #include "ui/star_row.h"
 #include "ui/ui_tokens.h"
 
+#include <QPainter>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
 using zk::UiTokens;
+
+namespace {
+
+// A drawing that counts its paints and fills its box red.
+class CountingDrawing final : public zk::DrawnItem
+{
+public:
+    using DrawnItem::DrawnItem;
+    void paint(QPainter *painter) override
+    {
+        ++paints;
+        painter->fillRect(box(), Qt::red);
+    }
+    int paints = 0;
+};
+
+} // namespace
 
 class TestDrawnItems : public QObject
 {
@@ -96,6 +116,35 @@ private slots:
         QCOMPARE(icon.disc_color(), UiTokens::TEXT_ON_ACCENT);
         QCOMPARE(icon.symbol_color(), UiTokens::TEXT);
         QCOMPARE(icon.number_color().alpha(), 0);
+    }
+
+    void a_hidden_drawing_paints_once_it_is_shown_data()
+    {
+        QTest::addColumn<bool>("hide_parent");
+        QTest::newRow("hidden itself") << false;
+        QTest::newRow("under a hidden parent") << true;
+    }
+
+    void a_hidden_drawing_paints_once_it_is_shown()
+    {
+        QFETCH(bool, hide_parent);
+        QQuickWindow window;
+        window.resize(100, 100);
+        QQuickItem holder(window.contentItem());
+        holder.setSize(QSizeF(100, 100));
+        CountingDrawing drawing(&holder);
+        drawing.setPosition(QPointF(10, 10));
+        drawing.setSize(QSizeF(40, 40));
+        QQuickItem &hidden = hide_parent ? holder : static_cast<QQuickItem &>(drawing);
+        hidden.setVisible(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.grabWindow().pixelColor(30, 30), window.color());
+        QCOMPARE(drawing.paints, 0);
+
+        hidden.setVisible(true);
+        QCOMPARE(window.grabWindow().pixelColor(30, 30), QColor(Qt::red));
+        QCOMPARE(drawing.paints, 1);
     }
 
     void drawn_items_ignore_touches()
