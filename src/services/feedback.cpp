@@ -10,9 +10,9 @@ Feedback::Feedback(SettingReader settings, Device &device, AudioOutput &output, 
     , _device(device)
     , _output(output)
 {
-    const auto &events = FeedbackEvents::EVENTS();
-    for (int i = 0; i < FeedbackEvents::COUNT; ++i)
-        _clips[std::size_t(i)] = _output.add_clip(synthesize(events[std::size_t(i)].notes));
+    // The output may make the clips on a thread of its own, off the first frame's way.
+    for (std::size_t i = 0; i < std::size_t(FeedbackEvents::COUNT); ++i)
+        _clips[i] = _output.add_clip_made_by([i] { return synthesize(FeedbackEvents::EVENTS()[i].notes); });
 }
 
 Feedback::~Feedback()

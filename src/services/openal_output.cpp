@@ -46,12 +46,27 @@ void quieten_alsa()
 
 } // namespace
 
-OpenAlOutput::OpenAlOutput(Target target)
+OpenAlOutput::OpenAlOutput(Target target, Opening opening)
     : _device(std::make_unique<Device>())
 {
     // The library would print its own error beside the one warning below; it reads this once.
     if (!qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
         qputenv("ALSOFT_LOGLEVEL", "0");
+    if (opening == Opening::IN_BACKGROUND) {
+        _clips_to_worker = true;
+        _worker = std::thread([this, target] {
+            open(target);
+            make_pending();
+        });
+        return;
+    }
+    open(target);
+    if (!is_open())
+        qWarning("No audio device could be opened; the game runs without sound.");
+}
+
+void OpenAlOutput::open(Target target)
+{
     if (target == Target::Loopback) {
         auto open_loopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
             alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
@@ -76,8 +91,7 @@ OpenAlOutput::OpenAlOutput(Target target)
             _device->context = alcCreateContext(_device->device, attributes);
     }
     if (!_device->context || !alcMakeContextCurrent(_device->context)) {
-        qWarning("No audio device could be opened; the game runs without sound.");
-        release();
+        close_device();
         return;
     }
     if (target == Target::Device && alcIsExtensionPresent(_device->device, "ALC_SOFT_pause_device")) {
@@ -87,8 +101,50 @@ OpenAlOutput::OpenAlOutput(Target target)
     }
 }
 
+void OpenAlOutput::make_pending()
+{
+    std::unique_lock lock(_pending_mutex);
+    for (;;) {
+        _pending_changed.wait(lock, [this] { return !_pending.empty() || !_clips_to_worker; });
+        if (_pending.empty())
+            return;
+        std::vector<Pending> batch;
+        batch.swap(_pending);
+        lock.unlock();
+        for (Pending &pending : batch)
+            _made.emplace_back(pending.id, player_for(pending.make()));
+        lock.lock();
+    }
+}
+
+void OpenAlOutput::settle() const
+{
+    if (_worker.joinable())
+        const_cast<OpenAlOutput *>(this)->take_over_from_worker();
+}
+
+void OpenAlOutput::take_over_from_worker()
+{
+    {
+        std::lock_guard lock(_pending_mutex);
+        _clips_to_worker = false;
+    }
+    _pending_changed.notify_one();
+    _worker.join();
+    for (auto &[id, player] : _made)
+        _players[std::size_t(id)] = player;
+    _made.clear();
+    if (!opened())
+        qWarning("No audio device could be opened; the game runs without sound.");
+    for (const Player &player : _players) {
+        if (player.failed)
+            qWarning("Could not hand a sound clip to the audio device; it stays silent.");
+    }
+}
+
 OpenAlOutput::~OpenAlOutput()
 {
+    settle();
     stop_all();
     release();
 }
@@ -103,6 +159,13 @@ void OpenAlOutput::release()
             alDeleteBuffers(1, &player.buffer);
             player.ready = false;
         }
+    }
+    close_device();
+}
+
+void OpenAlOutput::close_device()
+{
+    if (_device->context) {
         if (alcGetCurrentContext() == _device->context)
             alcMakeContextCurrent(nullptr);
         alcDestroyContext(_device->context);
@@ -114,15 +177,21 @@ void OpenAlOutput::release()
     }
 }
 
-bool OpenAlOutput::is_open() const
+bool OpenAlOutput::opened() const
 {
     return _device->context != nullptr;
 }
 
-int OpenAlOutput::add_clip(const Clip &clip)
+bool OpenAlOutput::is_open() const
+{
+    settle();
+    return opened();
+}
+
+OpenAlOutput::Player OpenAlOutput::player_for(const Clip &clip) const
 {
     Player player;
-    if (is_open() && clip.sample_count() > 0) {
+    if (opened() && clip.sample_count() > 0) {
         alGetError();
         alGenBuffers(1, &player.buffer);
         alBufferData(player.buffer, AL_FORMAT_MONO16, clip.pcm.constData(),
@@ -138,19 +207,44 @@ int OpenAlOutput::add_clip(const Clip &clip)
             player.ready = alGetError() == AL_NO_ERROR;
         }
         if (!player.ready) {
-            qWarning("Could not hand a sound clip to the audio device; it stays silent.");
+            player.failed = true;
             alDeleteSources(VOICES, player.voices.data());
             alDeleteBuffers(1, &player.buffer);
             alGetError();
         }
     }
     player.length_ms = (qint64(clip.sample_count()) * 1000 + MIX_RATE - 1) / MIX_RATE;
+    return player;
+}
+
+int OpenAlOutput::add_clip(const Clip &clip)
+{
+    return add_clip_made_by([clip] { return clip; });
+}
+
+int OpenAlOutput::add_clip_made_by(std::function<Clip()> make)
+{
+    const int id = int(_players.size());
+    {
+        std::lock_guard lock(_pending_mutex);
+        if (_clips_to_worker) {
+            _players.emplace_back();
+            _pending.push_back({id, std::move(make)});
+            _pending_changed.notify_one();
+            return id;
+        }
+    }
+    settle();
+    Player player = player_for(make());
+    if (player.failed)
+        qWarning("Could not hand a sound clip to the audio device; it stays silent.");
     _players.push_back(player);
-    return int(_players.size()) - 1;
+    return id;
 }
 
 void OpenAlOutput::play(int clip_id)
 {
+    settle();
     if (clip_id < 0 || clip_id >= int(_players.size()))
         return;
     Player &player = _players[std::size_t(clip_id)];
@@ -172,7 +266,8 @@ void OpenAlOutput::play(int clip_id)
 
 void OpenAlOutput::rest_when_silent(Scheduler &timer, MsecClock now_ms)
 {
-    if (!is_open() || !_device->pause || !_device->resume)
+    // A device still opening is checked at the first rest check.
+    if (!_worker.joinable() && (!is_open() || !_device->pause || !_device->resume))
         return;
     _rest_timer = &timer;
     _now_ms = std::move(now_ms);
@@ -199,7 +294,12 @@ void OpenAlOutput::check_rest_later()
 void OpenAlOutput::check_rest()
 {
     _rest_check_pending = false;
-    if (_resting || !is_open())
+    settle();
+    if (!is_open() || !_device->pause || !_device->resume) {
+        _rest_timer = nullptr;
+        return;
+    }
+    if (_resting)
         return;
     if (_now_ms() < _quiet_from_ms + REST_AFTER_MS) {
         check_rest_later();
@@ -211,6 +311,7 @@ void OpenAlOutput::check_rest()
 
 void OpenAlOutput::stop_all()
 {
+    settle();
     for (Player &player : _players) {
         if (player.ready)
             alSourceStopv(VOICES, player.voices.data());
@@ -224,6 +325,7 @@ int OpenAlOutput::sounding(int clip_id) const
 
 QList<double> OpenAlOutput::sounding_offsets(int clip_id) const
 {
+    settle();
     QList<double> offsets;
     if (clip_id < 0 || clip_id >= int(_players.size()))
         return offsets;

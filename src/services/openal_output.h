@@ -7,7 +7,11 @@
 
 #include <array>
 #include <functional>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace zk {
@@ -17,7 +21,9 @@ class Scheduler;
 // Mixes clips through OpenAL Soft: one buffer per clip and a ring of voices (sources) per clip,
 // so a play past the last voice cuts off the oldest. Without a device every call is a no-op.
 // Given a timer, the device rests (its mixer stops) once nothing has sounded for REST_AFTER_MS
-// and wakes at the next play.
+// and wakes at the next play. Opened in the background, the device opens and the clips given by
+// add_clip_made_by() are made on a worker thread, so neither holds up the first frame; the first
+// call that needs the device (a play, the first rest check) waits for the worker and takes over.
 class OpenAlOutput final : public AudioOutput
 {
 public:
@@ -33,7 +39,12 @@ public:
         Loopback,
     };
 
-    explicit OpenAlOutput(Target target = Target::Device);
+    enum class Opening {
+        NOW,
+        IN_BACKGROUND,
+    };
+
+    explicit OpenAlOutput(Target target = Target::Device, Opening opening = Opening::NOW);
     ~OpenAlOutput() override;
 
     OpenAlOutput(const OpenAlOutput &) = delete;
@@ -42,6 +53,7 @@ public:
     bool is_open() const;
 
     int add_clip(const Clip &clip) override;
+    int add_clip_made_by(std::function<Clip()> make) override;
     void play(int clip_id) override;
     void stop_all() override;
 
@@ -66,16 +78,42 @@ private:
         std::array<unsigned, VOICES> voices{};
         int next = 0;
         bool ready = false;
+        bool failed = false;
         qint64 length_ms = 0;
     };
     struct Device;
+    struct Pending
+    {
+        int id = 0;
+        std::function<Clip()> make;
+    };
 
+    // Opens the device; on the worker thread while opening in the background.
+    void open(Target target);
+    // Whether the device is open, without waiting for the worker.
+    bool opened() const;
+    // Sets up the player for a clip on the open device.
+    Player player_for(const Clip &clip) const;
+    // Makes the clips handed to the worker until the owner takes over.
+    void make_pending();
+    // Waits for the worker, if any, and takes over what it opened and made.
+    void settle() const;
+    void take_over_from_worker();
     void release();
+    void close_device();
     void check_rest_later();
     void check_rest();
 
     std::unique_ptr<Device> _device;
     std::vector<Player> _players;
+    std::thread _worker;
+    // Shared with the worker: clips go to it until the first call that needs the device.
+    std::mutex _pending_mutex;
+    std::condition_variable _pending_changed;
+    std::vector<Pending> _pending;
+    bool _clips_to_worker = false;
+    // Written by the worker, read once it has been joined.
+    std::vector<std::pair<int, Player>> _made;
     Scheduler *_rest_timer = nullptr;
     MsecClock _now_ms;
     // Context of the pending rest check, so a check outliving the output is dropped.

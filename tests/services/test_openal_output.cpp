@@ -79,6 +79,47 @@ private slots:
         QCOMPARE(output.sounding(end), 0);
     }
 
+    // The worker makes the clips the app hands it at start; what it mixes must not differ.
+    void a_device_opened_in_the_background_mixes_as_one_opened_now()
+    {
+        std::vector<qint16> mixed[2];
+        for (const auto opening : {OpenAlOutput::Opening::NOW, OpenAlOutput::Opening::IN_BACKGROUND}) {
+            OpenAlOutput output(OpenAlOutput::Target::Loopback, opening);
+            const int tap = output.add_clip_made_by([] { return Synth::synthesize(notes_of("tap")); });
+            const int wrong = output.add_clip_made_by([] { return Synth::synthesize(notes_of("wrong")); });
+            // At once, while the worker may still be opening the device.
+            output.play(wrong);
+            output.play(tap);
+            // Given after the first play: made on the spot.
+            const int click = output.add_clip(Synth::synthesize(notes_of("click")));
+            output.play(click);
+            std::vector<qint16> &frames = mixed[opening == OpenAlOutput::Opening::IN_BACKGROUND];
+            frames.resize(std::size_t(0.02 * Synth::MIX_RATE));
+            output.render(frames.data(), int(frames.size()));
+            QCOMPARE(output.sounding(tap), 1);
+            QCOMPARE(output.sounding(wrong), 1);
+            QCOMPARE(output.sounding(click), 1);
+        }
+        QVERIFY(std::any_of(mixed[0].begin(), mixed[0].end(), [](qint16 v) { return v != 0; }));
+        QVERIFY(mixed[0] == mixed[1]);
+    }
+
+    void a_device_that_fails_in_the_background_warns_at_its_first_use()
+    {
+        OpenAlOutput output(OpenAlOutput::Target::Device, OpenAlOutput::Opening::IN_BACKGROUND);
+        const int tap = output.add_clip_made_by([] { return Synth::synthesize(notes_of("tap")); });
+        ManualScheduler timer;
+        output.rest_when_silent(timer, [] { return qint64(0); });
+        QTest::ignoreMessage(QtWarningMsg, "No audio device could be opened; the game runs without sound.");
+        timer.fire_all();
+        // Nothing to rest: no further checks.
+        QCOMPARE(timer.pending_count(), 0);
+        QVERIFY(!output.is_open());
+        output.play(tap);
+        QCOMPARE(output.sounding(tap), 0);
+        QCOMPARE(timer.pending_count(), 0);
+    }
+
     // Whether or not this machine has a sound card, opening prints at most our one line.
     void opening_the_sound_card_driver_prints_no_probing()
     {
