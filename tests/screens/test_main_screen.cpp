@@ -109,6 +109,30 @@ private slots:
         QVERIFY(home->isVisible());
     }
 
+    // Only home is compiled for the first frame; the other layouts load in the background once
+    // it has faded in.
+    void a_screen_is_built_whether_or_not_its_layout_has_loaded_data()
+    {
+        QTest::addColumn<bool>("after_fade_in");
+        QTest::newRow("asked for before home has faded in") << false;
+        QTest::newRow("asked for while the others load in the background") << true;
+    }
+
+    void a_screen_is_built_whether_or_not_its_layout_has_loaded()
+    {
+        QFETCH(bool, after_fade_in);
+        Shell shell;
+        if (after_fade_in) {
+            QSignalSpy shown(shell.root, &MainScreen::screen_shown);
+            QVERIFY(shown.wait());
+            // The queued start of the background loads.
+            QCoreApplication::processEvents();
+        }
+        shell.app_state.open_profile();
+        QVERIFY(shell.probe());
+        QVERIFY(shell.probe()->back_answer);
+    }
+
     void setup_gets_the_parameters_before_the_screen_enters_the_tree()
     {
         Shell shell;

@@ -120,13 +120,12 @@ void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, const ScreenSer
     // Behind every screen, and alone while no screen is on display.
     window.setColor(UiTokens::BG);
 
-    // Every layout is compiled now, so a change of screen only builds an instance.
-    for (auto it = screens.cbegin(); it != screens.cend(); ++it) {
-        auto *component = new QQmlComponent(&engine, it.value(), QQmlComponent::PreferSynchronous, this);
-        if (component->isError())
-            log_errors(*component);
-        _components.insert(it.key(), component);
-    }
+    // The first screen's layout is compiled when it is asked for; the others load in the
+    // background once it has faded in, so a later change of screen only builds an instance.
+    _engine = &engine;
+    _screens = screens;
+    connect(this, &MainScreen::screen_shown, this, &MainScreen::load_other_screens,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 
     _input = new InputFilter(this, this);
     window.installEventFilter(_input);
@@ -151,9 +150,42 @@ void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, const ScreenSer
         services.app_state->go_home();
 }
 
-void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
+QQmlComponent *MainScreen::component_for(const QString &screen)
 {
     QQmlComponent *component = _components.value(screen);
+    if ((component && !component->isLoading()) || !_engine || !_screens.contains(screen))
+        return component;
+    // Not loaded yet, or still loading in the background: the type loader completes it now.
+    auto *now = new QQmlComponent(_engine, _screens.value(screen), QQmlComponent::PreferSynchronous, this);
+    if (now->isError())
+        log_errors(*now);
+    delete component;
+    _components.insert(screen, now);
+    return now;
+}
+
+void MainScreen::load_other_screens()
+{
+    if (!_engine)
+        return;
+    for (auto it = _screens.cbegin(); it != _screens.cend(); ++it) {
+        if (_components.contains(it.key()))
+            continue;
+        auto *component = new QQmlComponent(_engine, it.value(), QQmlComponent::Asynchronous, this);
+        if (component->isError())
+            log_errors(*component);
+        else if (component->isLoading())
+            connect(component, &QQmlComponent::statusChanged, this, [component](QQmlComponent::Status status) {
+                if (status == QQmlComponent::Error)
+                    log_errors(*component);
+            });
+        _components.insert(it.key(), component);
+    }
+}
+
+void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
+{
+    QQmlComponent *component = component_for(screen);
     if (!component) {
         qCritical().noquote() << QStringLiteral("No scene registered for screen: %1").arg(screen);
         return;

@@ -94,7 +94,11 @@ private:
     void fit_current();
     void deliver_press(const TouchPoint &point);
     void deliver_release(const TouchPoint &point);
+    QQmlComponent *component_for(const QString &screen);
+    void load_other_screens();
 
+    QPointer<QQmlEngine> _engine;
+    ScreenTable _screens;
     QPointer<QQuickWindow> _window;
     ScreenServices _services;
     const Device *_device = nullptr;
