@@ -1,4 +1,4 @@
-// Starts the game as its main does, or with --bare a bare Qt Quick window with one rectangle,
+// Starts the game as its main does, or with --bare a bare Qt Quick window with one text,
 // and exits as soon as the window has presented its first frame, printing on stdout the
 // monotonic clock's nanoseconds at that moment. Options after --bare or for the game are the
 // game's own (--open, --game, --level, --data-dir, --size).
@@ -8,9 +8,7 @@
 #include "app/composition_root.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -37,19 +35,17 @@ void presented()
     _exit(0);
 }
 
+// A QQmlApplicationEngine showing a window with one line of text, as a minimal Qt Quick app is.
 int bare_window(QGuiApplication &app)
 {
-    QQmlEngine engine;
-    QQuickWindow window;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nRectangle { anchors.fill: parent; color: \"black\" }", QUrl());
-    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
-    if (!item)
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\n"
+                    "Window { width: 540; height: 960; visible: true; color: \"black\"\n"
+                    "    Text { anchors.centerIn: parent; color: \"white\"; text: \"ZORP KIX!\" } }");
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window)
         return 1;
-    item->setParentItem(window.contentItem());
-    window.resize(540, 960);
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, &presented, Qt::DirectConnection);
-    window.show();
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, &presented, Qt::DirectConnection);
     return app.exec();
 }
 
