@@ -69,10 +69,11 @@ int main(int argc, char *argv[])
         return 2;
     QGuiApplication::setApplicationName(QStringLiteral("zorp_kix"));
     QGuiApplication::setOrganizationName(QStringLiteral("zorp_kix"));
+    std::unique_ptr<zk::CompositionRoot> root;
+    zk::AppWindow window(options);
     zk::use_app_font();
-    zk::CompositionRoot root(options);
-    zk::AppWindow window(root, options);
-    if (!window.root())
+    root = std::make_unique<zk::CompositionRoot>(options);
+    if (!window.start(*root))
         return 1;
     QObject::connect(&window.window(), &QQuickWindow::frameSwapped, &window.window(), &presented,
                      Qt::DirectConnection);

@@ -4,27 +4,50 @@
 #include "app/open_request.h"
 #include "app/window_grab.h"
 #include "screens/main/main_screen.h"
+#include "services/app_state.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
 #include <QScreen>
 #include <QTimer>
 
 namespace zk {
 
-AppWindow::AppWindow(CompositionRoot &services, const AppOptions &options)
-    : _services(services)
-    , _options(options)
+AppWindow::AppWindow(const AppOptions &options)
+    : _options(options)
 {
     _engine.addImportPath(QStringLiteral("qrc:/"));
     _window.setTitle(QStringLiteral("ZORP KIX!"));
     const qreal ratio = _window.screen() ? _window.screen()->devicePixelRatio() : 1.0;
     _window.resize(options.window_size / ratio);
 
-    _root = MainScreen::create(_engine, _window, services.screen_services(), services.device());
-    if (_root) {
-        // Queued: the back key is still being handled when the root asks to quit.
-        QObject::connect(_root, &MainScreen::quit_requested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QList<QUrl> layouts{MainScreen::LAYOUT, MainScreen::SCREENS.value(AppState::HOME)};
+    if (!options.open_screen.isEmpty())
+        layouts << MainScreen::SCREENS.value(options.open_screen);
+    for (const QUrl &layout : layouts) {
+        if (layout.isValid())
+            _preloads.push_back(std::make_unique<QQmlComponent>(&_engine, layout, QQmlComponent::Asynchronous));
     }
+}
+
+AppWindow::AppWindow(CompositionRoot &services, const AppOptions &options)
+    : AppWindow(options)
+{
+    start(services);
+}
+
+AppWindow::~AppWindow() = default;
+
+bool AppWindow::start(CompositionRoot &services)
+{
+    _services = &services;
+    _root = MainScreen::create(_engine, _window, services.screen_services(), services.device());
+    _preloads.clear();
+    if (!_root)
+        return false;
+    // Queued: the back key is still being handled when the root asks to quit.
+    QObject::connect(_root, &MainScreen::quit_requested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    return true;
 }
 
 MainScreen *AppWindow::root() const
@@ -42,7 +65,7 @@ void AppWindow::show()
     _window.show();
     if (!_root)
         return;
-    if (!_options.open_screen.isEmpty() && !open_requested_screen(_services.app_state(), _options)
+    if (!_options.open_screen.isEmpty() && !open_requested_screen(_services->app_state(), _options)
         && !_options.grab_file.isEmpty()) {
         // A picture of whatever was on display before would pass for the screen that was asked for.
         qCritical().noquote() << QStringLiteral("Could not open %1: the request was refused.").arg(_options.open_screen);

@@ -5,6 +5,11 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <memory>
+#include <vector>
+
+class QQmlComponent;
+
 namespace zk {
 
 class CompositionRoot;
@@ -15,21 +20,30 @@ class MainScreen;
 class AppWindow
 {
 public:
+    // Starts loading the root's layout and the first screen's in the background, so that they
+    // load while the services start; start() then builds the root over them.
+    explicit AppWindow(const AppOptions &options);
     AppWindow(CompositionRoot &services, const AppOptions &options);
+    ~AppWindow();
 
     AppWindow(const AppWindow &) = delete;
     AppWindow &operator=(const AppWindow &) = delete;
 
-    // Null when the root layout could not be loaded (its errors are logged).
+    // Builds the root screen over the running services; false when its layout could not be
+    // loaded (its errors are logged).
+    bool start(CompositionRoot &services);
+    // Null before start() or when the root layout could not be loaded.
     MainScreen *root() const;
     QQuickWindow &window();
 
     void show();
 
 private:
-    CompositionRoot &_services;
+    CompositionRoot *_services = nullptr;
     AppOptions _options;
     QQmlEngine _engine;
+    // Held until the root is built, so the type loader keeps what it loaded for it.
+    std::vector<std::unique_ptr<QQmlComponent>> _preloads;
     // After the engine: the window and the screens in it go first.
     QQuickWindow _window;
     MainScreen *_root = nullptr;

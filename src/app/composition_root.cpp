@@ -55,7 +55,8 @@ CompositionRoot::CompositionRoot(const AppOptions &options, AppClocks clocks)
     ProgressRecorderQml::instance = _progress_recorder.get();
 
     // Sound and vibration settings are read at every event, so a change applies at once.
-    auto openal = std::make_unique<OpenAlOutput>();
+    // Opening the device and making the clips take a few ms, done beside the first frame.
+    auto openal = std::make_unique<OpenAlOutput>(OpenAlOutput::Target::Device, OpenAlOutput::Opening::IN_BACKGROUND);
     OpenAlOutput *mixer = openal.get();
     _audio = std::move(openal);
     _feedback = std::make_unique<Feedback>(

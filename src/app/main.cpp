@@ -7,6 +7,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
@@ -33,12 +34,13 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("zorp_kix"));
     QGuiApplication::setOrganizationName(QStringLiteral("zorp_kix"));
 
+    // Declared before the window, which uses the services until it is gone.
+    std::unique_ptr<zk::CompositionRoot> root;
+    // The window's layouts load in the background while the font and the services start.
+    zk::AppWindow window(options);
     zk::use_app_font();
-
-    zk::CompositionRoot root(options);
-
-    zk::AppWindow window(root, options);
-    if (!window.root())
+    root = std::make_unique<zk::CompositionRoot>(options);
+    if (!window.start(*root))
         return 1;
     window.show();
     return app.exec();
