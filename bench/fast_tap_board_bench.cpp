@@ -1,15 +1,16 @@
-// The Fast Tap board's per-frame work at 1080 x 1920 (the round's time rules, drift, decoys, a
-// tap on the target every tenth frame, and the painting that frame asks for: discs whose look
-// changed and the glow of the time and score labels whose text changed) with its mean, median,
-// 99th percentile and worst frame against an 8.3 ms frame, and the time from a touch event
-// entering the window's input filter to the round's score changing.
+// A Fast Tap round's frames at 1080 x 1920 as the app spends them: the round's time rules,
+// drift and decoys, a tap on the target every tenth frame, the event loop, and the window's
+// render of what changed (polish, the scene graph's sync with the repaints of changed discs and
+// of labels whose text changed, rasterising). Mean, median, 99th and 99.9th percentile and worst
+// frame, of the main thread's work and of the whole frame with the software renderer's
+// rasterising (a phone's graphics processor's work); and the time from a touch event entering
+// the window's input filter to the round's score changing.
 #include "app/composition_root.h"
 #include "games/fast_tap/fast_tap_board.h"
 #include "games/fast_tap/tap_sprite.h"
 #include "games/fast_tap/tap_target.h"
 #include "screens/main/main_screen.h"
 #include "screens/play/play_screen.h"
-#include "ui/glow_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtGui/qtestsupport_gui.h>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
@@ -55,6 +57,21 @@ public:
         return false;
     }
 };
+
+// A press or a release of one finger at `at` in `window`, handed to the window as the platform
+// hands it over. QTest's touch sequence sleeps a millisecond before each event to part the
+// timestamps, which would be counted as frame time here.
+void touch(QQuickWindow &window, const QPointingDevice *device, QEventPoint::State state, QPoint at)
+{
+    const QEventPoint point(1, state, at, window.mapToGlobal(QPointF(at)));
+    qt_handleTouchEventv2(&window, device, {point});
+}
+
+void tap(QQuickWindow &window, const QPointingDevice *device, QPoint at)
+{
+    touch(window, device, QEventPoint::State::Pressed, at);
+    touch(window, device, QEventPoint::State::Released, at);
+}
 
 // The whole app in a 1080 x 1920 window with a Fast Tap round of `level` running on a clock
 // this bench moves.
@@ -113,58 +130,54 @@ void set_frame_share(benchmark::State &state, double total_ns)
     state.counters["share_of_8.3ms_%"] = mean_ms / FRAME_MS * 100.0;
 }
 
-// Frame times in nanoseconds, summed up as the counters of `state`.
-void set_frame_figures(benchmark::State &state, const char *name, std::vector<double> frames)
+// Splits each rendered frame of `window` at the end of the scene graph's sync: before it the
+// main thread's polish and sync (where painted items paint and text is laid out), after it the
+// software renderer's rasterising and the copy into the backing store, work that a phone's
+// graphics processor does.
+struct RenderSplit
 {
+    explicit RenderSplit(QQuickWindow &window)
+    {
+        const auto direct = Qt::DirectConnection;
+        QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [this] { synced = Clock::now(); }, direct);
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
+            raster_ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - synced).count());
+            ++renders;
+        }, direct);
+    }
+
+    Clock::time_point synced;
+    double raster_ns = 0;
+    qint64 renders = 0;
+};
+
+struct Percentiles
+{
+    double mean = 0, p50 = 0, p99 = 0, p999 = 0, max = 0;
+};
+
+Percentiles percentiles(std::vector<double> frames)
+{
+    Percentiles p;
     if (frames.empty())
-        return;
+        return p;
     double total = 0;
     for (double f : frames)
         total += f;
     std::sort(frames.begin(), frames.end());
     const auto at = [&](double q) { return frames[std::min(frames.size() - 1, std::size_t(q * double(frames.size())))] / 1e6; };
-    const double mean_ms = total / double(frames.size()) / 1e6;
-    state.counters["mean_ms"] = mean_ms;
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = frames.back() / 1e6;
-    state.counters["share_of_8.3ms_%"] = mean_ms / FRAME_MS * 100.0;
-    std::printf("%s over %zu frames: mean %.3f ms (goal <= 0.5), p50 %.3f ms, p99 %.3f ms (goal <= 2), max %.3f ms "
-                "(goal <= 4); mean %.1f %% of an 8.3 ms frame\n",
-                name, frames.size(), mean_ms, at(0.50), at(0.99), frames.back() / 1e6,
-                mean_ms / FRAME_MS * 100.0);
+    p.mean = total / double(frames.size()) / 1e6;
+    p.p50 = at(0.50);
+    p.p99 = at(0.99);
+    p.p999 = at(0.999);
+    p.max = frames.back() / 1e6;
+    return p;
 }
 
-// A painted glow whose text or size changed is painted again by the scene graph: into a texture
-// of the painter's texture size, the painter scaled to it.
-struct GlowRepaint
-{
-    GlowText *glow;
-    QString painted;
-    QSizeF painted_size;
-    QImage image;
-
-    bool repaint()
-    {
-        auto *painter = glow->childItems().isEmpty() ? nullptr : qobject_cast<QQuickPaintedItem *>(glow->childItems().first());
-        if (!painter || !glow->isVisible() || (glow->text() == painted && painter->size() == painted_size))
-            return false;
-        painted = glow->text();
-        painted_size = painter->size();
-        const QSize texture = painter->textureSize().isEmpty() ? painter->size().toSize() : painter->textureSize();
-        if (image.size() != texture)
-            image = QImage(texture, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.scale(texture.width() / painter->width(), texture.height() / painter->height());
-        painter->paint(&p);
-        return true;
-    }
-};
-
-// One frame of the board as the screen gets it: process (and every tenth frame a touch on the
-// target), then every disc whose look changed and every glow whose text changed painted into an
-// image of its size, as the scene graph asks of a painted item that was updated.
+// One frame of a running round as the app spends it: the board's process (and every tenth
+// frame a press and release on the target), the event loop, and the window's render of what
+// changed (polish, sync with the repaints of changed discs and labels, rasterising). The
+// update timer is set to fire at once, so the render comes in the same frame.
 void frame_work(benchmark::State &state, int level, const char *name)
 {
     RunningRound round(level);
@@ -173,52 +186,54 @@ void frame_work(benchmark::State &state, int level, const char *name)
         return;
     }
     TapTarget *target = round.board->target();
-    struct Disc
-    {
-        TapSprite *sprite;
-        double painted;
-        QImage image;
-    };
-    Disc discs[] = {{target->unlit_sprite(), -1, {}}, {target->lit_sprite(), -1, {}}, {target->decoy_sprite(), -1, {}}};
-    std::vector<GlowRepaint> glows;
-    for (GlowText *glow : round.play->findChildren<GlowText *>())
-        glows.push_back({glow, {}, {}, {}});
     std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
-    std::vector<double> frames;
+    // Whatever the count-in left to render is drawn before the first frame.
+    QCoreApplication::processEvents();
+    RenderSplit split(round.window);
+    std::vector<double> frames, main_thread;
     frames.reserve(1 << 20);
-    qint64 repaints = 0, label_repaints = 0, frame = 0;
+    main_thread.reserve(1 << 20);
+    qint64 frame = 0;
     for (auto _ : state) {
+        const double raster_before = split.raster_ns;
         const auto begin = Clock::now();
         round.now += 8'333;
         round.board->process(0.008333);
         if (++frame % 10 == 0) {
             const QPoint at = target->parentItem()->mapToScene(target->position() + target->centre(0)).toPoint();
-            QTest::touchEvent(&round.window, touchscreen.get()).press(1, at, &round.window).commit();
-            QTest::touchEvent(&round.window, touchscreen.get()).release(1, at, &round.window).commit();
+            tap(round.window, touchscreen.get(), at);
         }
-        for (Disc &disc : discs) {
-            if (!disc.sprite->isVisible() || disc.sprite->painted_radius() == disc.painted)
-                continue;
-            disc.painted = disc.sprite->painted_radius();
-            const QSize size = disc.sprite->size().toSize();
-            if (disc.image.size() != size)
-                disc.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            disc.image.fill(Qt::transparent);
-            QPainter painter(&disc.image);
-            disc.sprite->paint(&painter);
-            ++repaints;
+        QCoreApplication::processEvents();
+        const double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
+        if (frames.size() < frames.capacity()) {
+            frames.push_back(ns);
+            main_thread.push_back(ns - (split.raster_ns - raster_before));
         }
-        for (GlowRepaint &glow : glows)
-            label_repaints += glow.repaint();
-        if (frames.size() < frames.capacity())
-            frames.push_back(double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count()));
         // Keep the round running: begin again shortly before its end.
         if (round.board->round().remaining_usec() < 200'000)
             round.board->start();
     }
-    state.counters["disc_repaints_per_frame"] = double(repaints) / double(state.iterations());
-    state.counters["label_repaints_per_frame"] = double(label_repaints) / double(state.iterations());
-    set_frame_figures(state, name, std::move(frames));
+    const Percentiles all = percentiles(std::move(frames));
+    const Percentiles cpu = percentiles(std::move(main_thread));
+    state.counters["mean_ms"] = cpu.mean;
+    state.counters["p50_ms"] = cpu.p50;
+    state.counters["p99_ms"] = cpu.p99;
+    state.counters["p99.9_ms"] = cpu.p999;
+    state.counters["max_ms"] = cpu.max;
+    state.counters["raster_mean_ms"] = all.mean - cpu.mean;
+    state.counters["with_raster_p99_ms"] = all.p99;
+    state.counters["renders_per_frame"] = double(split.renders) / double(state.iterations());
+    state.counters["share_of_8.3ms_%"] = cpu.mean / FRAME_MS * 100.0;
+    const auto print = [&](const char *what, const Percentiles &p) {
+        std::printf("%s, %s, %lld frames: mean %.3f ms (goal <= 0.5), p50 %.3f ms, p99 %.3f ms (goal <= 2), "
+                    "p99.9 %.3f ms, max %.3f ms (goal <= 4)\n",
+                    name, what, qint64(state.iterations()), p.mean, p.p50, p.p99, p.p999, p.max);
+    };
+    // The short runs that size the measured one are left unprinted.
+    if (state.iterations() < 1000)
+        return;
+    print("main thread", cpu);
+    print("with software rasterising", all);
 }
 
 // The whole field painted into an image of the board's size every frame: the cost a single
@@ -256,10 +271,10 @@ void BM_FrameMovingWithDecoys(benchmark::State &state) { frame_work(state, 10, "
 void BM_FrameShrinking(benchmark::State &state) { frame_work(state, 13, "BM_FrameShrinking"); }
 void BM_FrameTwoTargetsDrifting(benchmark::State &state) { frame_work(state, 15, "BM_FrameTwoTargetsDrifting"); }
 void BM_FullFieldImageMovingWithDecoys(benchmark::State &state) { full_field(state, 10); }
-BENCHMARK(BM_FrameClassic)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameMovingWithDecoys)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameShrinking)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameTwoTargetsDrifting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameClassic)->Unit(benchmark::kMicrosecond)->MinTime(4.0);
+BENCHMARK(BM_FrameMovingWithDecoys)->Unit(benchmark::kMicrosecond)->MinTime(4.0);
+BENCHMARK(BM_FrameShrinking)->Unit(benchmark::kMicrosecond)->MinTime(4.0);
+BENCHMARK(BM_FrameTwoTargetsDrifting)->Unit(benchmark::kMicrosecond)->MinTime(4.0);
 BENCHMARK(BM_FullFieldImageMovingWithDecoys)->Unit(benchmark::kMicrosecond);
 
 // From a touch press entering the window's input filter to the score changing (the board's
@@ -280,7 +295,7 @@ void touch_to(benchmark::State &state, bool whole_press)
     QObject::connect(round.board, &FastTapBoard::tap_counted, round.board, [&] { changed = Clock::now(); });
     int score = round.board->round().score();
     for (auto _ : state) {
-        QTest::touchEvent(&round.window, touchscreen.get()).press(1, at, &round.window).commit();
+        touch(round.window, touchscreen.get(), QEventPoint::State::Pressed, at);
         if (whole_press)
             changed = round.handled.at;
         if (round.board->round().score() != score + 1) {
@@ -289,7 +304,7 @@ void touch_to(benchmark::State &state, bool whole_press)
         }
         state.SetIterationTime(std::chrono::duration<double>(changed - stamp.at).count());
         score = round.board->round().score();
-        QTest::touchEvent(&round.window, touchscreen.get()).release(1, at, &round.window).commit();
+        touch(round.window, touchscreen.get(), QEventPoint::State::Released, at);
     }
 }
 void BM_TouchToScore(benchmark::State &state) { touch_to(state, false); }
@@ -301,6 +316,10 @@ BENCHMARK(BM_TouchToEndOfPress)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    // A requested update is rendered at the next pass of the event loop, not 5 ms later.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
