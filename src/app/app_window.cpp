@@ -41,7 +41,13 @@ AppWindow::~AppWindow() = default;
 bool AppWindow::start(CompositionRoot &services)
 {
     _services = &services;
-    _root = MainScreen::create(_engine, _window, services.screen_services(), services.device());
+    // A screen named by --open is the first request, made by show(), so home is not built only to
+    // be thrown away.
+    std::function<void(AppState &)> first_request;
+    if (!_options.open_screen.isEmpty())
+        first_request = [](AppState &) {};
+    _root = MainScreen::create(_engine, _window, services.screen_services(), services.device(), MainScreen::SCREENS,
+                               first_request);
     _preloads.clear();
     if (!_root)
         return false;
@@ -65,8 +71,11 @@ void AppWindow::show()
     _window.show();
     if (!_root)
         return;
-    if (!_options.open_screen.isEmpty() && !open_requested_screen(_services->app_state(), _options)
-        && !_options.grab_file.isEmpty()) {
+    const bool refused = !_options.open_screen.isEmpty() && !open_requested_screen(_services->app_state(), _options);
+    // Refused, the request leaves home on display, as after any start.
+    if (refused)
+        _services->app_state().go_home();
+    if (refused && !_options.grab_file.isEmpty()) {
         // A picture of whatever was on display before would pass for the screen that was asked for.
         qCritical().noquote() << QStringLiteral("Could not open %1: the request was refused.").arg(_options.open_screen);
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });

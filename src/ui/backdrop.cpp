@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -86,8 +87,9 @@ void paint_backdrop(QPainter &painter, const QRectF &rect)
 Backdrop::Backdrop(QQuickItem *parent)
     : DrawnItem(parent)
 {
-    // The spot images are made once, before the first paint.
-    backdrop_glow_images();
+    // The spot images are made once, beside the building of the screen; the first paint waits
+    // for them if it comes first.
+    QThreadPool::globalInstance()->start([] { backdrop_glow_images(); });
     setOpaquePainting(true);
 }
 

@@ -96,6 +96,42 @@ private slots:
         QCOMPARE(services.app_state().current_screen(), zk::AppState::HOME);
     }
 
+    // The first screen built is the one asked for: home is not built only to be thrown away.
+    void the_first_request_is_the_screen_asked_for_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("guard_message");
+        QTest::addColumn<QStringList>("requests");
+        QTest::newRow("no --open") << "" << 0 << "" << QStringList{"home"};
+        QTest::newRow("--open home") << "home" << 0 << "" << QStringList{"home"};
+        QTest::newRow("--open stats") << "stats" << 0 << "" << QStringList{"stats"};
+        QTest::newRow("--open play") << "play" << 0 << "" << QStringList{"play"};
+        QTest::newRow("a locked level leaves home") << "play" << 3 << "Level 3 of fast_tap is locked."
+                                                    << QStringList{"home"};
+    }
+
+    void the_first_request_is_the_screen_asked_for()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, level);
+        QFETCH(QString, guard_message);
+        QFETCH(QStringList, requests);
+        _options.open_screen = screen;
+        _options.open_game = "fast_tap";
+        _options.open_level = level;
+        zk::CompositionRoot services(_options);
+        zk::AppWindow app(_options);
+        QStringList requested;
+        QObject::connect(&services.app_state(), &zk::AppState::screen_requested,
+                         [&requested](const QString &id) { requested << id; });
+        QVERIFY(app.start(services));
+        if (!guard_message.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(guard_message));
+        app.show();
+        QCOMPARE(requested, requests);
+    }
+
     // A refused request draws nothing the player asked for, so the run fails instead of grabbing
     // the screen that happened to be up.
     void grab_of_a_refused_request_fails_the_run_data()

@@ -29,7 +29,8 @@ void log_errors(const QQmlComponent &component)
 } // namespace
 
 MainScreen *MainScreen::create(QQmlEngine &engine, QQuickWindow &window, const ScreenServices &services,
-                               const Device &device, const ScreenTable &screens)
+                               const Device &device, const ScreenTable &screens,
+                               const std::function<void(AppState &)> &first_request)
 {
     QQmlComponent component(&engine, LAYOUT, QQmlComponent::PreferSynchronous);
     QObject *object = component.beginCreate(engine.rootContext());
@@ -42,7 +43,7 @@ MainScreen *MainScreen::create(QQmlEngine &engine, QQuickWindow &window, const S
     root->setParent(window.contentItem());
     root->setParentItem(window.contentItem());
     component.completeCreate();
-    root->start(engine, window, services, device, screens);
+    root->start(engine, window, services, device, screens, first_request);
     return root;
 }
 
@@ -107,7 +108,8 @@ bool MainScreen::is_settled() const
 }
 
 void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, const ScreenServices &services,
-                       const Device &device, const ScreenTable &screens)
+                       const Device &device, const ScreenTable &screens,
+                       const std::function<void(AppState &)> &first_request)
 {
     _window = &window;
     _services = services;
@@ -146,7 +148,9 @@ void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, const ScreenSer
 
     update_layout();
     apply_safe_area();
-    if (services.app_state)
+    if (services.app_state && first_request)
+        first_request(*services.app_state);
+    else if (services.app_state)
         services.app_state->go_home();
 }
 

@@ -10,6 +10,7 @@
 
 #include "screens/screen_services.h"
 
+#include <functional>
 #include <optional>
 #include <QtQml/qqmlregistration.h>
 
@@ -51,8 +52,10 @@ public:
     // Builds the root from its layout into `window`, then starts it: it subscribes to the requests
     // of `services.app_state`, lays itself out and asks for the home screen. Every screen it builds
     // gets `services`. Null (with the errors logged) if it cannot load.
+    // `first_request` makes the first request instead of home, e.g. the screen a command line names.
     static MainScreen *create(QQmlEngine &engine, QQuickWindow &window, const ScreenServices &services,
-                              const Device &device, const ScreenTable &screens = SCREENS);
+                              const Device &device, const ScreenTable &screens = SCREENS,
+                              const std::function<void(AppState &)> &first_request = {});
 
     // Scale s = min(w / 1080, h / 1920) of the base layout; the root view is the window / s.
     static double scale_for(QSizeF window);
@@ -88,7 +91,8 @@ signals:
 
 private:
     void start(QQmlEngine &engine, QQuickWindow &window, const ScreenServices &services,
-               const Device &device, const ScreenTable &screens);
+               const Device &device, const ScreenTable &screens,
+               const std::function<void(AppState &)> &first_request);
     void update_layout();
     void apply_safe_area();
     void fit_current();
