@@ -49,6 +49,7 @@ bool AppWindow::start(CompositionRoot &services)
     _root = MainScreen::create(_engine, _window, services.screen_services(), services.device(), MainScreen::SCREENS,
                                first_request);
     _preloads.clear();
+    services.show_stand_ins(_window);
     if (!_root)
         return false;
     // Queued: the back key is still being handled when the root asks to quit.

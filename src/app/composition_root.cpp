@@ -1,5 +1,7 @@
 #include "app/composition_root.h"
 
+#include "app/ad_stand_in.h"
+
 #include "core/game_facts.h"
 #include "core/game_registry.h"
 #include "core/posix_file_system.h"
@@ -25,6 +27,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 #include <QStandardPaths>
 
 namespace zk {
@@ -207,6 +210,12 @@ AdSdk &CompositionRoot::ad_sdk() const
 GamesSdk &CompositionRoot::games_sdk() const
 {
     return *_games_sdk;
+}
+
+void CompositionRoot::show_stand_ins(QQuickWindow &window) const
+{
+    if (auto *simulated = qobject_cast<SimulatedAdSdk *>(_ad_sdk.get()); simulated && simulated->script().waits_for_player)
+        new AdStandIn(*simulated, window.contentItem());
 }
 
 } // namespace zk

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QQuickWindow;
+
 #include <functional>
 #include <memory>
 
@@ -63,6 +65,9 @@ public:
     // The phone's ad network and games service, or the stand-ins of --simulate-services.
     AdSdk &ad_sdk() const;
     GamesSdk &games_sdk() const;
+    // The simulated ad network's forms and ads, in front of the screens of `window`, where the
+    // player answers and closes them; nothing with the real services.
+    void show_stand_ins(QQuickWindow &window) const;
 
 private:
     QString _data_dir;

@@ -20,7 +20,7 @@ SimulatedAdSdk::Script SimulatedAdSdk::friendly_script()
 {
     Script script;
     script.answer_delay_ms = 300;
-    script.ad_show_ms = 1500;
+    script.waits_for_player = true;
     return script;
 }
 
@@ -108,6 +108,10 @@ void SimulatedAdSdk::show_consent_form()
     }
     _form_loaded = false;
     qCInfo(simulated_ads) << "consent form shown";
+    if (_script.waits_for_player) {
+        set_showing(Showing::ConsentForm);
+        return;
+    }
     answer([this] {
         _status = _script.status_after_form;
         emit consent_form_dismissed(_script.form_dismiss_error);
@@ -118,6 +122,10 @@ void SimulatedAdSdk::show_privacy_options_form()
 {
     _calls << QStringLiteral("show_privacy_options_form");
     qCInfo(simulated_ads) << "privacy options form shown";
+    if (_script.waits_for_player) {
+        set_showing(Showing::PrivacyForm);
+        return;
+    }
     answer([this] {
         _status = _script.status_after_privacy_form;
         emit privacy_options_form_dismissed(QString());
@@ -179,6 +187,10 @@ void SimulatedAdSdk::show_ad(AdId id)
     _shown.insert(id);
     qCInfo(simulated_ads) << "ad" << id << "shown";
     const bool rewarded = _live.value(id) == AdKind::Rewarded;
+    if (_script.waits_for_player) {
+        set_showing(rewarded ? Showing::Rewarded : Showing::Interstitial);
+        return;
+    }
     const auto reward = [this, id] { emit reward_earned(id); };
     const auto close = [this, id] { emit ad_dismissed(id); };
     if (rewarded && _script.reward == RewardReport::BeforeClose)
@@ -186,6 +198,47 @@ void SimulatedAdSdk::show_ad(AdId id)
     answer(close, _script.ad_show_ms);
     if (rewarded && _script.reward == RewardReport::AfterClose)
         answer(reward, _script.ad_show_ms);
+}
+
+void SimulatedAdSdk::answer_form(bool consent)
+{
+    const Showing form = _showing;
+    if (form != Showing::ConsentForm && form != Showing::PrivacyForm)
+        return;
+    qCInfo(simulated_ads) << (consent ? "consent given" : "consent refused");
+    set_showing(Showing::Nothing);
+    answer([this, form, consent] {
+        if (form == Showing::ConsentForm) {
+            _status = consent ? _script.status_after_form : ConsentStatus::Required;
+            emit consent_form_dismissed(_script.form_dismiss_error);
+        } else {
+            _status = consent ? _script.status_after_privacy_form : ConsentStatus::Required;
+            emit privacy_options_form_dismissed(QString());
+        }
+    }, 0);
+}
+
+void SimulatedAdSdk::close_ad()
+{
+    if (_showing != Showing::Interstitial && _showing != Showing::Rewarded)
+        return;
+    const bool rewarded = _showing == Showing::Rewarded;
+    const AdId id = _last_shown;
+    set_showing(Showing::Nothing);
+    qCInfo(simulated_ads) << "ad" << id << "closed";
+    if (rewarded && _script.reward == RewardReport::BeforeClose)
+        answer([this, id] { emit reward_earned(id); }, 0);
+    answer([this, id] { emit ad_dismissed(id); }, 0);
+    if (rewarded && _script.reward == RewardReport::AfterClose)
+        answer([this, id] { emit reward_earned(id); }, 0);
+}
+
+void SimulatedAdSdk::set_showing(Showing showing)
+{
+    if (_showing == showing)
+        return;
+    _showing = showing;
+    emit showing_changed();
 }
 
 void SimulatedAdSdk::release_ad(AdId id)

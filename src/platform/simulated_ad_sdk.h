@@ -22,6 +22,9 @@ class SimulatedAdSdk final : public AdSdk
 
 public:
     enum class RewardReport { BeforeClose, AfterClose, Never };
+    // What the stand-in has on display while it waits for the player.
+    enum class Showing { Nothing, ConsentForm, PrivacyForm, Interstitial, Rewarded };
+    Q_ENUM(Showing)
 
     struct Script
     {
@@ -42,10 +45,14 @@ public:
         RewardReport reward = RewardReport::BeforeClose;
         int answer_delay_ms = 0;
         int ad_show_ms = 0; // how long a shown ad stays before it is closed
+        // Forms and shown ads stay on display until the player answers or closes them, instead
+        // of answering by themselves.
+        bool waits_for_player = false;
     };
 
-    // For trying the ad paths by hand: consent needed and then given, ads that load and reward
-    // before they close, each answer a moment after its call.
+    // For trying the ad paths by hand: consent needed and asked on a form the player answers, ads
+    // that load a moment after their call, stay until the player closes them and reward before
+    // they close.
     static Script friendly_script();
 
     explicit SimulatedAdSdk(QObject *parent = nullptr);
@@ -66,6 +73,13 @@ public:
     // An ad that arrives without a load having been asked for, as a late or repeated answer would.
     void deliver_unrequested_ad(AdKind kind);
 
+    // With waits_for_player: the form or ad on display, and the player's answers to it.
+    Showing showing() const { return _showing; }
+    // The consent or privacy form: consent given, or refused (ads stay off).
+    void answer_form(bool consent);
+    // The ad: closed, a rewarded one after its reward.
+    void close_ad();
+
     bool is_present() const override;
     void request_consent_info_update(bool under_age_of_consent) override;
     ConsentStatus consent_status() const override;
@@ -80,7 +94,11 @@ public:
     void show_ad(AdId id) override;
     void release_ad(AdId id) override;
 
+signals:
+    void showing_changed();
+
 private:
+    void set_showing(Showing showing);
     void answer(std::function<void()> deliver, int delay_ms = -1);
 
     Script _script;
@@ -95,6 +113,7 @@ private:
     QHash<AdId, AdKind> _live;
     QSet<AdId> _shown;
     AdId _last_shown = 0;
+    Showing _showing = Showing::Nothing;
 };
 
 } // namespace zk

@@ -31,8 +31,8 @@ struct ScreenServices
     // One-shot waits of a screen (input locks, captions, timeouts), so tests can step them.
     Scheduler *scheduler = nullptr;
     // The clock rounds run on (µs), and the one input stamps are read against; empty: the steady clock.
-    RoundClock::UsecSource round_clock;
-    RoundClock::UsecSource input_clock;
+    RoundClock::UsecSource round_clock{};
+    RoundClock::UsecSource input_clock{};
 };
 
 } // namespace zk

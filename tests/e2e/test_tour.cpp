@@ -58,16 +58,30 @@ struct Tour
     }
 
     // A way out of the results screen; every way out may first show a paced interstitial, which
-    // closes by itself a moment later on the ad network's own time.
+    // the player closes.
     bool leave_results(const QString &button)
     {
         if (!app.tap(button))
             return false;
-        if (app.screen() == zk::AppState::RESULTS
-            && !QTest::qWaitFor([this] { return app.screen() != zk::AppState::RESULTS; }, 5000))
+        if (app.screen() == zk::AppState::RESULTS && !close_ad(QStringLiteral("Ad (simulated)")))
             return false;
+        return app.screen() != zk::AppState::RESULTS;
+    }
+
+    // The stand-in of an ad, as the player sees it, closed by a touch; then the screen it led to.
+    bool close_ad(const QString &title)
+    {
+        if (!app.shows(QStringLiteral("CloseAdButton")) || app.text(QStringLiteral("StandInTitle")) != title) {
+            qWarning().noquote() << "no" << title << "on" << app.screen();
+            return false;
+        }
+        if (!app.tap(QStringLiteral("CloseAdButton")))
+            return false;
+        // The network reports the close through the event loop, as a phone's would.
+        if (!QTest::qWaitFor([this] { return app.screen() != zk::AppState::RESULTS; }, 300))
+            QCoreApplication::processEvents();
         app.settle();
-        return true;
+        return !app.shows(QStringLiteral("StandIn"));
     }
 
     // The scores a player reads off the results screen.
@@ -105,10 +119,15 @@ private slots:
 
         if (simulated) {
             // The grace period (cut short by the stand-ins) runs on the app's timers; then the
-            // consent form shows and is answered, and the ad network starts and loads its ads.
+            // consent form shows, the player consents, and the ad network starts and loads its ads.
             app.seconds(3.1);
+            QVERIFY(QTest::qWaitFor([&] { return t.app.shows("ConsentButton"); }, 5000));
+            QCOMPARE(app.text("StandInTitle"), QStringLiteral("Consent form (simulated)"));
+            QCOMPARE(app.text("ConsentButton"), QStringLiteral("Consent"));
+            QVERIFY(app.shows("RefuseButton"));
+            QVERIFY(app.tap("ConsentButton"));
+            QVERIFY(!app.shows("StandIn"));
             QVERIFY(QTest::qWaitFor([&] { return t.app.services->ads().is_rewarded_ready(); }, 5000));
-            QVERIFY(t.ad_sdk()->calls().contains(QStringLiteral("show_consent_form")));
             QVERIFY(app.services->ads().is_active());
         }
 
@@ -163,8 +182,7 @@ private slots:
         if (simulated) {
             QCOMPARE(app.screen(), QStringLiteral("results"));
             QCOMPARE(t.interstitials(), 1);
-            QVERIFY(QTest::qWaitFor([&] { return t.app.screen() == zk::AppState::HOME; }, 5000));
-            app.settle();
+            QVERIFY(t.close_ad(QStringLiteral("Ad (simulated)")));
         }
         QCOMPARE(app.screen(), QStringLiteral("home"));
 
@@ -179,7 +197,9 @@ private slots:
             QCOMPARE(app.text("UnlockButton"), QStringLiteral("Watch an ad to unlock Level 2"));
             QVERIFY(app.tap("UnlockButton"));
             ++t.rewarded_shown;
-            QVERIFY(QTest::qWaitFor([&] { return t.app.text("NewBest") == QStringLiteral("LEVEL 2 UNLOCKED!"); }, 5000));
+            QCOMPARE(app.text("StandInBody"), QStringLiteral("Watching this ad to the end earns its reward."));
+            QVERIFY(t.close_ad(QStringLiteral("Rewarded ad (simulated)")));
+            QVERIFY(QTest::qWaitFor([&] { return t.app.text("NewBest") == QStringLiteral("LEVEL 2 UNLOCKED!"); }, 2000));
             app.settle();
             QVERIFY(!app.shows("UnlockButton"));
             QCOMPARE(app.text("PrimaryButton"), QStringLiteral("Next Level"));
@@ -294,9 +314,6 @@ private slots:
         // --- What the save file on disk holds after the session ---
         using Check = std::function<bool(const QVariant &)>;
         const auto is = [](QVariant expected) { return Check([expected](const QVariant &v) { return v == expected; }); };
-        const auto starts = [](QString prefix) {
-            return Check([prefix](const QVariant &v) { return v.toString().startsWith(prefix); });
-        };
         const auto has_badges = [](QStringList ids) {
             return Check([ids](const QVariant &v) {
                 const QStringList held = v.toString().split(QLatin1Char(','));

@@ -71,6 +71,7 @@ struct AppFixture
         window.resize(options.size);
         driver.present_to(&window);
         root = zk::MainScreen::create(engine, window, services->screen_services(), services->device());
+        services->show_stand_ins(window);
         if (root)
             QObject::connect(root, &zk::MainScreen::quit_requested, &window, [this] { quit = true; });
         window.show();
@@ -127,15 +128,17 @@ struct AppFixture
     QString screen() const { return services->app_state().current_screen(); }
     QQuickItem *current() const { return root ? root->current() : nullptr; }
 
-    // A named part of the screen on display, also one that a Repeater made.
+    // A named part of the screen on display, also one that a Repeater made; else one of what
+    // shows in front of the screens (the simulated ad network's forms and ads).
     QQuickItem *part(const QString &name) const
     {
-        QQuickItem *screen_item = current();
-        if (!screen_item)
-            return nullptr;
-        if (auto *found = screen_item->findChild<QQuickItem *>(name))
-            return found;
-        return find_item(screen_item, name);
+        if (QQuickItem *screen_item = current()) {
+            if (auto *found = screen_item->findChild<QQuickItem *>(name))
+                return found;
+            if (QQuickItem *found = find_item(screen_item, name))
+                return found;
+        }
+        return find_item(window.contentItem(), name);
     }
 
     QString text(const QString &name) const

@@ -1,0 +1,77 @@
+// The simulated ad network's forms as a player meets them in the window with --simulate-services:
+// the consent form after the grace period, and the privacy options of the settings screen, each
+// answered by a touch on one of its buttons.
+#include "services/ads.h"
+
+#include "../support/app_fixture.h"
+
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
+Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
+
+namespace {
+
+// Ads start a moment after consent, on the network's own time; a refusal leaves them off.
+bool ads_on_after_a_while(AppFixture &app)
+{
+    QTest::qWait(1500);
+    return app.services->ads().is_active() && app.services->ads().is_rewarded_ready();
+}
+
+} // namespace
+
+class TestAdStandIn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void forms_take_the_players_answer_data()
+    {
+        QTest::addColumn<QString>("consent_form");
+        QTest::addColumn<bool>("ads_after_consent_form");
+        QTest::addColumn<QString>("privacy_form");
+        QTest::addColumn<bool>("ads_after_privacy_form");
+        QTest::newRow("consent") << "ConsentButton" << true << QString() << true;
+        QTest::newRow("refused") << "RefuseButton" << false << QString() << false;
+        QTest::newRow("refused, then consent in the privacy options")
+            << "RefuseButton" << false << "ConsentButton" << true;
+        QTest::newRow("refused twice") << "RefuseButton" << false << "RefuseButton" << false;
+    }
+
+    void forms_take_the_players_answer()
+    {
+        QFETCH(QString, consent_form);
+        QFETCH(bool, ads_after_consent_form);
+        QFETCH(QString, privacy_form);
+        QFETCH(bool, ads_after_privacy_form);
+
+        AppFixture app(AppFixture::Options{{540, 960}, true, {}, {}});
+        QVERIFY(!app.shows("StandIn"));
+        // The grace period, cut short by the stand-ins, runs on the app's timers.
+        app.seconds(3.1);
+        QVERIFY(QTest::qWaitFor([&] { return app.shows("ConsentButton"); }, 5000));
+        QCOMPARE(app.text("StandInTitle"), QStringLiteral("Consent form (simulated)"));
+        // The form takes the touches: the home screen below stays.
+        QVERIFY(app.tap(consent_form));
+        QVERIFY(!app.shows("StandIn"));
+        QCOMPARE(app.screen(), QStringLiteral("home"));
+        QCOMPARE(ads_on_after_a_while(app), ads_after_consent_form);
+
+        if (privacy_form.isEmpty())
+            return;
+        QVERIFY(app.tap("SettingsButton"));
+        QVERIFY(app.tap("AdPrivacyButton"));
+        QCOMPARE(app.text("StandInTitle"), QStringLiteral("Privacy options (simulated)"));
+        QVERIFY(app.tap(privacy_form));
+        QVERIFY(!app.shows("StandIn"));
+        QCOMPARE(app.screen(), QStringLiteral("settings"));
+        QCOMPARE(ads_on_after_a_while(app), ads_after_privacy_form);
+    }
+};
+
+QTEST_MAIN(TestAdStandIn)
+#include "test_ad_stand_in.moc"
