@@ -6,8 +6,10 @@
 #include "app/app_options.h"
 #include "app/app_window.h"
 #include "app/composition_root.h"
+#include "ui/picture_cache.h"
 
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
@@ -71,6 +73,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("zorp_kix"));
     std::unique_ptr<zk::CompositionRoot> root;
     zk::AppWindow window(options);
+    // Drawings that are the same at every start are copied from the last start's pictures.
+    zk::PictureCache::shared().set_folder(
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures"),
+        zk::PictureCache::running_build());
     zk::use_app_font();
     root = std::make_unique<zk::CompositionRoot>(options);
     if (!window.start(*root))

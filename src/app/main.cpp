@@ -1,9 +1,11 @@
 #include "app/app_font.h"
 #include "app/app_options.h"
 #include "app/composition_root.h"
+#include "ui/picture_cache.h"
 #include "app/app_window.h"
 
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
@@ -38,6 +40,10 @@ int main(int argc, char *argv[])
     std::unique_ptr<zk::CompositionRoot> root;
     // The window's layouts load in the background while the font and the services start.
     zk::AppWindow window(options);
+    // Drawings that are the same at every start are copied from the last start's pictures.
+    zk::PictureCache::shared().set_folder(
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures"),
+        zk::PictureCache::running_build());
     zk::use_app_font();
     root = std::make_unique<zk::CompositionRoot>(options);
     if (!window.start(*root))

@@ -1,6 +1,7 @@
 #include "ui/avatar_halo.h"
 
 #include "ui/drawing.h"
+#include "ui/picture_cache.h"
 #include "ui/ui_tokens.h"
 
 namespace zk {
@@ -23,7 +24,8 @@ AvatarHalo::AvatarHalo(QQuickItem *parent)
 
 void AvatarHalo::paint(QPainter *painter)
 {
-    paint_avatar_halo(*painter, box());
+    PictureCache::shared().paint(*painter, PictureCache::key({QStringLiteral("avatar_halo"), size()}),
+                                 [this](QPainter &p) { paint_avatar_halo(p, box()); });
 }
 
 } // namespace zk

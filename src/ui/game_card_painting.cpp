@@ -2,6 +2,7 @@
 
 #include "ui/drawing.h"
 #include "ui/icons.h"
+#include "ui/picture_cache.h"
 #include "ui/ui_tokens.h"
 
 #include <QLinearGradient>
@@ -106,13 +107,19 @@ void GameCardPainting::set_bleed(double bleed)
 
 void GameCardPainting::paint(QPainter *painter)
 {
+    PictureCache::shared().paint(*painter, PictureCache::key({QStringLiteral("card"), _kind, _accent, _bleed, size()}),
+                                 [this](QPainter &p) { draw(p); });
+}
+
+void GameCardPainting::draw(QPainter &painter)
+{
     const QRectF rect = box().adjusted(_bleed, _bleed, -_bleed, -_bleed);
     if (_kind == QLatin1String("body"))
-        paint_game_card_body(*painter, rect, _accent, CORNER);
+        paint_game_card_body(painter, rect, _accent, CORNER);
     else if (_kind == QLatin1String("icon_ring"))
-        paint_icon_ring(*painter, rect, _accent);
+        paint_icon_ring(painter, rect, _accent);
     else if (_kind == QLatin1String("chevron"))
-        paint_card_chevron(*painter, rect);
+        paint_card_chevron(painter, rect);
 }
 
 } // namespace zk

@@ -51,6 +51,8 @@ signals:
     void bleed_changed();
 
 private:
+    void draw(QPainter &painter);
+
     QString _kind;
     QColor _accent;
     double _bleed = 0;

@@ -1,6 +1,7 @@
 #include "ui/game_icon.h"
 
 #include "ui/drawing.h"
+#include "ui/picture_cache.h"
 #include "ui/ui_tokens.h"
 
 #include <QFontMetricsF>
@@ -114,7 +115,12 @@ void GameIcon::set_number_color(const QColor &color)
 
 void GameIcon::paint(QPainter *painter)
 {
-    paint_game_icon(*painter, box(), _game_id, _disc_color, _symbol_color, _number_color);
+    // The digits take the app's font.
+    const QString key = PictureCache::key(
+        {QStringLiteral("game_icon"), _game_id, _disc_color, _symbol_color, _number_color, QFont().key(), size()});
+    PictureCache::shared().paint(*painter, key, [this](QPainter &p) {
+        paint_game_icon(p, box(), _game_id, _disc_color, _symbol_color, _number_color);
+    });
 }
 
 } // namespace zk

@@ -2,6 +2,7 @@
 
 #include "ui/glow_text_cache.h"
 #include "ui/overflow_painter.h"
+#include "ui/picture_cache.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -22,7 +23,11 @@ namespace zk {
 GlowText::GlowText(QQuickItem *parent)
     : QQuickItem(parent)
 {
-    _painter = new OverflowPainter(this, [this](QPainter &painter) { paint_glow(painter); });
+    _painter = new OverflowPainter(this, [this](QPainter &painter) { paint_glow(painter); }, [this] {
+        return PictureCache::key({QStringLiteral("glow"), _text, _text_format, _font.key(), _outline_color,
+                                  _outline_size, _shadow_color, _shadow_offset, _horizontal_alignment,
+                                  _vertical_alignment, _wrap_mode, _elide, size()});
+    });
     _painter->setZ(-1);
     connect(this, &QQuickItem::widthChanged, this, &GlowText::refresh);
     connect(this, &QQuickItem::heightChanged, this, &GlowText::refresh);

@@ -1,14 +1,17 @@
 #include "ui/overflow_painter.h"
 
+#include "ui/picture_cache.h"
+
 #include <QPainter>
 
 #include <cmath>
 
 namespace zk {
 
-OverflowPainter::OverflowPainter(QQuickItem *owner, PaintFunction paint_owner)
+OverflowPainter::OverflowPainter(QQuickItem *owner, PaintFunction paint_owner, KeyFunction picture_key)
     : ScaledPaintedItem(owner)
     , _paint_owner(std::move(paint_owner))
+    , _picture_key(std::move(picture_key))
 {
     set_paints_only_when_shown(true);
     connect(owner, &QQuickItem::widthChanged, this, &OverflowPainter::relayout);
@@ -41,7 +44,11 @@ void OverflowPainter::paint(QPainter *painter)
     if (!_paint_owner)
         return;
     painter->translate(_bleed, _bleed);
-    _paint_owner(*painter);
+    // Only the first picture comes from the cache: a label whose text keeps changing (a score)
+    // would fill it with pictures never seen again.
+    const QString key = _picture_key && !_painted ? _picture_key() : QString();
+    _painted = true;
+    PictureCache::shared().paint(*painter, key, _paint_owner);
 }
 
 } // namespace zk

@@ -15,8 +15,10 @@ class OverflowPainter : public ScaledPaintedItem
 public:
     // `paint_owner` draws in the owner's coordinates (the owner's box is at 0,0).
     using PaintFunction = std::function<void(QPainter &)>;
+    // Names everything the owner's picture shows, for the picture cache; empty: always drawn.
+    using KeyFunction = std::function<QString()>;
 
-    OverflowPainter(QQuickItem *owner, PaintFunction paint_owner);
+    OverflowPainter(QQuickItem *owner, PaintFunction paint_owner, KeyFunction picture_key = {});
 
     void set_bleed(qreal bleed);
     qreal bleed() const { return _bleed; }
@@ -27,6 +29,8 @@ public:
 
 private:
     PaintFunction _paint_owner;
+    KeyFunction _picture_key;
+    bool _painted = false;
     qreal _bleed = 0;
 };
 
