@@ -194,6 +194,13 @@ void frame_work(benchmark::State &state, int level, const char *name)
     frames.reserve(1 << 20);
     main_thread.reserve(1 << 20);
     qint64 frame = 0;
+    // The main thread's time by what the frame had to do, the slow kinds apart.
+    enum Kind { PLAIN, TIME_LABEL, TAP, DISC, KINDS };
+    static const char *const KIND_NAMES[KINDS] = {"plain", "time label", "tap and score", "disc repainted"};
+    double kind_ns[KINDS] = {};
+    qint64 kind_frames[KINDS] = {};
+    QString time_shown = round.board->time_text();
+    double radius_shown = target->lit_sprite()->painted_radius();
     for (auto _ : state) {
         const double raster_before = split.raster_ns;
         const auto begin = Clock::now();
@@ -209,6 +216,13 @@ void frame_work(benchmark::State &state, int level, const char *name)
             frames.push_back(ns);
             main_thread.push_back(ns - (split.raster_ns - raster_before));
         }
+        const double radius = target->lit_sprite()->painted_radius();
+        const bool time_changed = round.board->time_text() != time_shown;
+        const Kind kind = radius != radius_shown ? DISC : frame % 10 == 0 ? TAP : time_changed ? TIME_LABEL : PLAIN;
+        kind_ns[kind] += ns - (split.raster_ns - raster_before);
+        ++kind_frames[kind];
+        radius_shown = radius;
+        time_shown = round.board->time_text();
         // Keep the round running: begin again shortly before its end.
         if (round.board->round().remaining_usec() < 200'000)
             round.board->start();
@@ -234,6 +248,11 @@ void frame_work(benchmark::State &state, int level, const char *name)
         return;
     print("main thread", cpu);
     print("with software rasterising", all);
+    for (int kind = 0; kind < KINDS; ++kind) {
+        if (kind_frames[kind])
+            std::printf("  %-15s %6lld frames, main thread mean %.3f ms\n", KIND_NAMES[kind], kind_frames[kind],
+                        kind_ns[kind] / double(kind_frames[kind]) / 1e6);
+    }
 }
 
 // The whole field painted into an image of the board's size every frame: the cost a single
