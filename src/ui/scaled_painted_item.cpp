@@ -19,7 +19,17 @@ QSize ScaledPaintedItem::wanted_texture_size() const
     const QPointF origin = mapToScene(QPointF(0, 0));
     const qreal sx = QLineF(origin, mapToScene(QPointF(1, 0))).length();
     const qreal sy = QLineF(origin, mapToScene(QPointF(0, 1))).length();
-    return QSize(std::max(1, int(std::ceil(width() * sx))), std::max(1, int(std::ceil(height() * sy))));
+    return texture_size_for(size(), sx, sy);
+}
+
+QSize ScaledPaintedItem::texture_size_for(QSizeF size, qreal sx, qreal sy)
+{
+    // A scale a rounding step off a whole number of pixels must not add a pixel.
+    constexpr qreal SLACK = 1e-6;
+    const auto pixels = [](qreal units, qreal scale) {
+        return std::max(1, int(std::ceil(qreal(qRound(units)) * scale - SLACK)));
+    };
+    return QSize(pixels(size.width(), sx), pixels(size.height(), sy));
 }
 
 void ScaledPaintedItem::set_paints_only_when_shown(bool only_when_shown)

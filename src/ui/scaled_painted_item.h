@@ -22,6 +22,10 @@ public:
 protected:
     // Texture pixels wanted now; by default the item's size times its own scale in the scene.
     virtual QSize wanted_texture_size() const;
+    // The texture for `size` at scene scales `sx` and `sy`. The scene graph draws the texture
+    // over the size rounded to whole units, so at scale 1 a texture pixel is a screen pixel
+    // exactly rather than stretched by a fraction of one.
+    static QSize texture_size_for(QSizeF size, qreal sx, qreal sy);
 
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void updatePolish() override;

@@ -548,7 +548,7 @@ private slots:
 
         // Painted at the on-screen size: neither blurred nor oversized.
         const zk::TapSprite *lit = b.target->lit_sprite();
-        QTRY_COMPARE(lit->textureSize(), QSize(int(std::ceil(lit->width() * 0.5)), int(std::ceil(lit->height() * 0.5))));
+        QTRY_COMPARE(lit->textureSize(), QSize(int(std::ceil(std::round(lit->width()) * 0.5)), int(std::ceil(std::round(lit->height()) * 0.5))));
         const QImage shot = b.quick.window.grabWindow();
         auto pixel = [&](QPointF field) {
             const QPointF p = b.scene(field);

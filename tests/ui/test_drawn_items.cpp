@@ -27,6 +27,19 @@ public:
     int paints = 0;
 };
 
+// A drawing of one-unit columns, black and white in turn.
+class StripedDrawing final : public zk::DrawnItem
+{
+public:
+    using DrawnItem::DrawnItem;
+    void paint(QPainter *painter) override
+    {
+        painter->fillRect(box(), Qt::white);
+        for (int x = 0; x < int(width()); x += 2)
+            painter->fillRect(QRectF(x, 0, 1, height()), Qt::black);
+    }
+};
+
 } // namespace
 
 class TestDrawnItems : public QObject
@@ -145,6 +158,37 @@ private slots:
         hidden.setVisible(true);
         QCOMPARE(window.grabWindow().pixelColor(30, 30), QColor(Qt::red));
         QCOMPARE(drawing.paints, 1);
+    }
+
+    void a_fractional_width_paints_one_texture_pixel_per_screen_pixel_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("a fraction under a half") << 40.4;
+        QTest::newRow("a fraction over a half") << 40.6;
+        QTest::newRow("whole") << 40.0;
+    }
+
+    // The scene graph draws a painted item's texture over its size rounded to whole units; a
+    // texture one pixel wider would be painted stretched and drawn squeezed, greying the columns.
+    void a_fractional_width_paints_one_texture_pixel_per_screen_pixel()
+    {
+        QFETCH(qreal, width);
+        QQuickWindow window;
+        window.resize(100, 40);
+        StripedDrawing drawing(window.contentItem());
+        drawing.setPosition(QPointF(10, 10));
+        drawing.setSize(QSizeF(width, 20));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!drawing.textureSize().isEmpty());
+        const QImage shot = window.grabWindow();
+        QStringList wrong;
+        for (int x = 0; x < 38; ++x) {
+            const QColor want = x % 2 == 0 ? QColor(Qt::black) : QColor(Qt::white);
+            if (shot.pixelColor(10 + x, 20) != want)
+                wrong << QStringLiteral("%1: %2").arg(x).arg(shot.pixelColor(10 + x, 20).name());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
     }
 
     void drawn_items_ignore_touches()

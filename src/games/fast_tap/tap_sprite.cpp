@@ -66,7 +66,7 @@ QSize TapSprite::wanted_texture_size() const
     }
     // The painted item applies the screen's pixel ratio itself; multiplying here would paint four
     // times the pixels on a 2x phone.
-    return QSize(std::max(1, int(std::ceil(width() * sx))), std::max(1, int(std::ceil(height() * sy))));
+    return texture_size_for(size(), sx, sy);
 }
 
 } // namespace zk
