@@ -244,7 +244,7 @@ void frame_work(benchmark::State &state, int level, const char *name)
                     name, what, qint64(state.iterations()), p.mean, p.p50, p.p99, p.p999, p.max);
     };
     // The short runs that size the measured one are left unprinted.
-    if (state.iterations() < 1000)
+    if (state.iterations() <= 1000)
         return;
     print("main thread", cpu);
     print("with software rasterising", all);
