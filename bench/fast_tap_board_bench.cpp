@@ -198,17 +198,19 @@ void frame_work(benchmark::State &state, int level, const char *name)
     enum Kind { PLAIN, TIME_LABEL, TAP, DISC, KINDS };
     static const char *const KIND_NAMES[KINDS] = {"plain", "time label", "tap and score", "disc repainted"};
     double kind_ns[KINDS] = {};
+    double kind_raster_ns[KINDS] = {};
     qint64 kind_frames[KINDS] = {};
     QString time_shown = round.board->time_text();
     double radius_shown = target->lit_sprite()->painted_radius();
     for (auto _ : state) {
         const double raster_before = split.raster_ns;
         const auto begin = Clock::now();
-        round.now += 8'333;
-        round.board->process(0.008333);
+        // Through the screen, as its frame animation calls it: the screen also fades out "GO!".
+        round.step();
         if (++frame % 10 == 0) {
-            const QPoint at = target->parentItem()->mapToScene(target->position() + target->centre(0)).toPoint();
-            tap(round.window, touchscreen.get(), at);
+            // On the lit disc, so that every tap counts also where the two discs take turns.
+            const QPointF lit = target->position() + target->centre(target->active());
+            tap(round.window, touchscreen.get(), target->parentItem()->mapToScene(lit).toPoint());
         }
         QCoreApplication::processEvents();
         const double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
@@ -220,6 +222,7 @@ void frame_work(benchmark::State &state, int level, const char *name)
         const bool time_changed = round.board->time_text() != time_shown;
         const Kind kind = radius != radius_shown ? DISC : frame % 10 == 0 ? TAP : time_changed ? TIME_LABEL : PLAIN;
         kind_ns[kind] += ns - (split.raster_ns - raster_before);
+        kind_raster_ns[kind] += split.raster_ns - raster_before;
         ++kind_frames[kind];
         radius_shown = radius;
         time_shown = round.board->time_text();
@@ -250,8 +253,9 @@ void frame_work(benchmark::State &state, int level, const char *name)
     print("with software rasterising", all);
     for (int kind = 0; kind < KINDS; ++kind) {
         if (kind_frames[kind])
-            std::printf("  %-15s %6lld frames, main thread mean %.3f ms\n", KIND_NAMES[kind], kind_frames[kind],
-                        kind_ns[kind] / double(kind_frames[kind]) / 1e6);
+            std::printf("  %-15s %6lld frames, main thread mean %.3f ms, rasterising %.3f ms\n", KIND_NAMES[kind],
+                        kind_frames[kind], kind_ns[kind] / double(kind_frames[kind]) / 1e6,
+                        kind_raster_ns[kind] / double(kind_frames[kind]) / 1e6);
     }
 }
 
