@@ -39,6 +39,7 @@ fail() {
 }
 
 RANDOM=$seed
+started=$(date +%s)
 at_step=0 at_moment=0 restarts=0 finished=0
 declare -A rounds=()
 for ((i = 1; i <= kills; i++)); do
@@ -80,11 +81,15 @@ for ((i = 1; i <= kills; i++)); do
     fail "after kill $i the save file was set aside"
   fi
   [ -e "$file" ] && cp "$file" "$work/before.cfg"
+  if ((i % 100 == 0)); then
+    echo "crash_rounds: $i kills, $restarts restarts, $finished rounds finished, none lost"
+  fi
 done
 
 summary=""
 for game in fast_tap reaction_test number_rush; do
   summary+=" $game ${rounds[$game classic]:-0} classic + ${rounds[$game level]:-0} level,"
 done
-echo "crash_rounds: $kills kills ($at_step at a save step, $at_moment at a random moment), $restarts restarts;" \
+echo "crash_rounds: $kills kills in $(($(date +%s) - started)) s ($at_step at a save step, $at_moment at a random moment)," \
+  "$restarts restarts;" \
   "$finished rounds finished:${summary%,}; none lost, nothing went back, no save set aside"
