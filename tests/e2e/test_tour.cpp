@@ -280,6 +280,8 @@ private slots:
                          board.tab);
                 app.settle();
                 QVERIFY(!app.shows("Note"));
+                // The stand-in's six players, the first of them on top.
+                QCOMPARE(app.text("Name"), QStringLiteral("Nova"));
                 QVERIFY(app.text("MyBest").startsWith(QStringLiteral("Your rank: #4")));
                 QVERIFY(app.shows("OpenNativeButton"));
             } else {
