@@ -101,8 +101,9 @@ QString PictureCache::file_for(const QString &full_key) const
 
 QImage PictureCache::read(const QString &file) const
 {
+    // Unbuffered: the rows go straight from the file into the picture.
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
     Header header{};
     if (in.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
@@ -113,10 +114,9 @@ QImage PictureCache::read(const QString &file) const
     const qint64 row = qint64(header.width) * 4;
     if (in.size() != qint64(sizeof header) + row * header.height)
         return {};
-    for (int y = 0; y < header.height; ++y) {
-        if (in.read(reinterpret_cast<char *>(picture.scanLine(y)), row) != row)
-            return {};
-    }
+    if (picture.bytesPerLine() != row
+        || in.read(reinterpret_cast<char *>(picture.bits()), row * header.height) != row * header.height)
+        return {};
     return picture;
 }
 
