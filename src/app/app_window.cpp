@@ -17,10 +17,6 @@ AppWindow::AppWindow(const AppOptions &options)
     : _options(options)
 {
     _engine.addImportPath(QStringLiteral("qrc:/"));
-    _window.setTitle(QStringLiteral("ZORP KIX!"));
-    const qreal ratio = _window.screen() ? _window.screen()->devicePixelRatio() : 1.0;
-    _window.resize(options.window_size / ratio);
-
     QList<QUrl> layouts{MainScreen::LAYOUT, MainScreen::SCREENS.value(AppState::HOME)};
     if (!options.open_screen.isEmpty())
         layouts << MainScreen::SCREENS.value(options.open_screen);
@@ -41,15 +37,20 @@ AppWindow::~AppWindow() = default;
 bool AppWindow::start(CompositionRoot &services)
 {
     _services = &services;
+    // Made now, after the app's font: a window that sees a font added lays out all its text again.
+    _window = std::make_unique<QQuickWindow>();
+    _window->setTitle(QStringLiteral("ZORP KIX!"));
+    const qreal ratio = _window->screen() ? _window->screen()->devicePixelRatio() : 1.0;
+    _window->resize(_options.window_size / ratio);
     // A screen named by --open is the first request, made by show(), so home is not built only to
     // be thrown away.
     std::function<void(AppState &)> first_request;
     if (!_options.open_screen.isEmpty())
         first_request = [](AppState &) {};
-    _root = MainScreen::create(_engine, _window, services.screen_services(), services.device(), MainScreen::SCREENS,
+    _root = MainScreen::create(_engine, *_window, services.screen_services(), services.device(), MainScreen::SCREENS,
                                first_request);
     _preloads.clear();
-    services.show_stand_ins(_window);
+    services.show_stand_ins(*_window);
     if (!_root)
         return false;
     // Queued: the back key is still being handled when the root asks to quit.
@@ -64,12 +65,12 @@ MainScreen *AppWindow::root() const
 
 QQuickWindow &AppWindow::window()
 {
-    return _window;
+    return *_window;
 }
 
 void AppWindow::show()
 {
-    _window.show();
+    _window->show();
     if (!_root)
         return;
     const bool refused = !_options.open_screen.isEmpty() && !open_requested_screen(_services->app_state(), _options);
@@ -83,7 +84,7 @@ void AppWindow::show()
         return;
     }
     if (!_options.grab_file.isEmpty())
-        grab_when_settled(_window, *_root, _options.grab_file, [](int code) { QCoreApplication::exit(code); });
+        grab_when_settled(*_window, *_root, _options.grab_file, [](int code) { QCoreApplication::exit(code); });
 }
 
 } // namespace zk

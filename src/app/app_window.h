@@ -34,6 +34,7 @@ public:
     bool start(CompositionRoot &services);
     // Null before start() or when the root layout could not be loaded.
     MainScreen *root() const;
+    // Made by start().
     QQuickWindow &window();
 
     void show();
@@ -45,7 +46,7 @@ private:
     // Held until the root is built, so the type loader keeps what it loaded for it.
     std::vector<std::unique_ptr<QQmlComponent>> _preloads;
     // After the engine: the window and the screens in it go first.
-    QQuickWindow _window;
+    std::unique_ptr<QQuickWindow> _window;
     MainScreen *_root = nullptr;
 };
 
