@@ -15,11 +15,15 @@ Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 
-// Ads start a moment after consent, on the network's own time; a refusal leaves them off.
-bool ads_on_after_a_while(AppFixture &app)
+// Ads start a moment after consent (the network starts, then loads its ads, each on its own
+// time); after a refusal they are still off once that moment has long passed.
+bool ads_on_after_a_while(AppFixture &app, bool expected)
 {
-    QTest::qWait(1500);
-    return app.services->ads().is_active() && app.services->ads().is_rewarded_ready();
+    const auto on = [&app] { return app.services->ads().is_active() && app.services->ads().is_rewarded_ready(); };
+    if (expected)
+        return QTest::qWaitFor(on, 5000);
+    QTest::qWait(1200);
+    return on();
 }
 
 } // namespace
@@ -59,7 +63,7 @@ private slots:
         QVERIFY(app.tap(consent_form));
         QVERIFY(!app.shows("StandIn"));
         QCOMPARE(app.screen(), QStringLiteral("home"));
-        QCOMPARE(ads_on_after_a_while(app), ads_after_consent_form);
+        QCOMPARE(ads_on_after_a_while(app, ads_after_consent_form), ads_after_consent_form);
 
         if (privacy_form.isEmpty())
             return;
@@ -69,7 +73,7 @@ private slots:
         QVERIFY(app.tap(privacy_form));
         QVERIFY(!app.shows("StandIn"));
         QCOMPARE(app.screen(), QStringLiteral("settings"));
-        QCOMPARE(ads_on_after_a_while(app), ads_after_privacy_form);
+        QCOMPARE(ads_on_after_a_while(app, ads_after_privacy_form), ads_after_privacy_form);
     }
 };
 
