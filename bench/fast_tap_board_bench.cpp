@@ -174,8 +174,8 @@ Percentiles percentiles(std::vector<double> frames)
     return p;
 }
 
-// One frame of a running round as the app spends it: the board's process (and every tenth
-// frame a press and release on the target), the event loop, and the window's render of what
+// One frame of a running round as the app spends it: the play screen's process with the board's
+// (and every tenth frame a press and release on the lit disc), the event loop, and the window's render of what
 // changed (polish, sync with the repaints of changed discs and labels, rasterising). The
 // update timer is set to fire at once, so the render comes in the same frame.
 void frame_work(benchmark::State &state, int level, const char *name)
