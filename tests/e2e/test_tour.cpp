@@ -27,7 +27,6 @@ struct Tour
 {
     explicit Tour(bool simulated)
         : app(AppFixture::Options{{540, 960}, simulated, {}, {}})
-        , simulated(simulated)
     {
     }
 
@@ -77,9 +76,9 @@ struct Tour
         }
         if (!app.tap(QStringLiteral("CloseAdButton")))
             return false;
-        // The network reports the close through the event loop, as a phone's would.
-        if (!QTest::qWaitFor([this] { return app.screen() != zk::AppState::RESULTS; }, 300))
-            QCoreApplication::processEvents();
+        // The network reports the close through the event loop, as a phone's would; an
+        // interstitial's destination opens then, a rewarded ad's screen stays.
+        static_cast<void>(QTest::qWaitFor([this] { return app.screen() != zk::AppState::RESULTS; }, 300));
         app.settle();
         return !app.shows(QStringLiteral("StandIn"));
     }
@@ -89,7 +88,6 @@ struct Tour
 
     AppFixture app;
     RoundDriver rounds{app};
-    bool simulated;
     int rewarded_shown = 0;
 };
 
