@@ -60,8 +60,12 @@ bool PictureCache::is_on() const
 
 QString PictureCache::running_build()
 {
+    // The Qt in use draws the pictures too: an update of it starts afresh.
     const QFileInfo executable(QCoreApplication::applicationFilePath());
-    return QStringLiteral("%1-%2").arg(executable.size()).arg(executable.lastModified().toMSecsSinceEpoch());
+    return QStringLiteral("%1-%2-%3")
+        .arg(executable.size())
+        .arg(executable.lastModified().toMSecsSinceEpoch())
+        .arg(QString::fromLatin1(qVersion()));
 }
 
 QString PictureCache::key(std::initializer_list<QVariant> parts)

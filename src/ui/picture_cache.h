@@ -36,7 +36,8 @@ public:
     // kept. With `what` empty, or with the cache off, it only draws.
     void paint(QPainter &painter, const QString &what, const std::function<void(QPainter &)> &draw);
 
-    // A name for the running executable's build: its size and the time it was written.
+    // A name for the running executable's build: its size, the time it was written and the Qt
+    // version it runs on.
     static QString running_build();
     // A key made of the parts a picture depends on (text, numbers, colours, points and sizes).
     static QString key(std::initializer_list<QVariant> parts);
