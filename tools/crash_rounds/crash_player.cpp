@@ -9,15 +9,13 @@
 //   zk_crash_player --compare BEFORE AFTER FINISHED
 //       Exit 0 when AFTER (what the next start loads) holds whole rounds only, loses none of the
 //       FINISHED rounds reported since BEFORE, and takes back nothing that BEFORE held;
-//       otherwise prints what went wrong and exits 1.
-#include "core/ini_document.h"
-#include "services/save_manager.h"
+//       otherwise prints what went wrong (save_judge.h) and exits 1.
+#include "save_judge.h"
 
 #include "../../tests/support/app_fixture.h"
 #include "../../tests/support/round_driver.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QtQml/QQmlExtensionPlugin>
@@ -33,10 +31,7 @@ Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 
-const QStringList GAMES{QStringLiteral("fast_tap"), QStringLiteral("reaction_test"), QStringLiteral("number_rush")};
-
-// ----------------------------------------------------------------------------------------------
-// Playing
+const QStringList GAMES = SaveJudge::GAMES;
 
 QtMessageHandler default_handler = nullptr;
 
@@ -110,102 +105,6 @@ struct Player
     QRandomGenerator random;
 };
 
-// ----------------------------------------------------------------------------------------------
-// Judging
-
-struct Snapshot
-{
-    QHash<QString, QVariant> values;
-    qint64 number(const QString &key) const { return values.value(key).toLongLong(); }
-};
-
-// What a start loads from a save file: the "save" section's values, or nothing for a file that
-// the start would set aside. A file that does not exist loads as an empty save.
-std::optional<Snapshot> load(const QString &path)
-{
-    QFile file(path);
-    if (!file.exists())
-        return Snapshot{};
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray text = file.readAll();
-    if (text.isEmpty())
-        return Snapshot{};
-    const auto document = zk::IniDocument::parse(text);
-    if (!document || !document->has_section(zk::SaveManager::SECTION))
-        return std::nullopt;
-    Snapshot snapshot;
-    for (const zk::IniDocument::Section &section : document->sections()) {
-        if (section.name == zk::SaveManager::SECTION) {
-            for (const zk::IniDocument::Entry &entry : section.entries)
-                snapshot.values.insert(entry.key, entry.value);
-        }
-    }
-    return snapshot;
-}
-
-int compare(const QString &before_path, const QString &after_path, int finished)
-{
-    const std::optional<Snapshot> before = load(before_path);
-    const std::optional<Snapshot> after = load(after_path);
-    if (!after) {
-        std::printf("unreadable: %s would be set aside\n", qPrintable(after_path));
-        return 1;
-    }
-    QStringList faults;
-    const Snapshot empty;
-    const Snapshot &was = before ? *before : empty;
-    const Snapshot &now = *after;
-
-    qint64 rounds = 0;
-    for (const QString &game : GAMES)
-        rounds += now.number(game + QStringLiteral("_rounds"));
-    if (now.number(QStringLiteral("games_played")) != rounds)
-        faults << QStringLiteral("games_played %1 but the games' rounds sum to %2")
-                      .arg(now.number(QStringLiteral("games_played")))
-                      .arg(rounds);
-    if (now.number(QStringLiteral("games_played")) < was.number(QStringLiteral("games_played")) + finished)
-        faults << QStringLiteral("lost rounds: %1 before, %2 finished since, %3 on disk")
-                      .arg(was.number(QStringLiteral("games_played")))
-                      .arg(finished)
-                      .arg(now.number(QStringLiteral("games_played")));
-
-    // Counters, the best scores and the opened levels only grow.
-    QStringList growing{QStringLiteral("games_played"), QStringLiteral("xp"), QStringLiteral("shares"),
-                        QStringLiteral("fast_tap_best"), QStringLiteral("number_rush_best_score")};
-    for (const QString &game : GAMES)
-        growing << game + QStringLiteral("_rounds") << game + QStringLiteral("_unlocked");
-    for (const QString &key : growing) {
-        if (now.number(key) < was.number(key))
-            faults << QStringLiteral("%1 went back from %2 to %3").arg(key).arg(was.number(key)).arg(now.number(key));
-    }
-    // A reaction best only gets faster, and once set stays set.
-    const qint64 reaction_was = was.number(QStringLiteral("reaction_best_ms"));
-    const qint64 reaction_now = now.number(QStringLiteral("reaction_best_ms"));
-    if (reaction_was > 0 && (reaction_now == 0 || reaction_now > reaction_was))
-        faults << QStringLiteral("reaction_best_ms went back from %1 to %2").arg(reaction_was).arg(reaction_now);
-    // No level loses a star.
-    for (const QString &game : GAMES) {
-        const QString key = game + QStringLiteral("_stars");
-        const QString stars_was = was.values.value(key).toString();
-        const QString stars_now = now.values.value(key).toString();
-        for (qsizetype i = 0; i < stars_was.size(); ++i) {
-            const QChar star_now = i < stars_now.size() ? stars_now.at(i) : QLatin1Char('0');
-            if (star_now < stars_was.at(i))
-                faults << QStringLiteral("%1 level %2 went back from %3 to %4 stars").arg(key).arg(i + 1).arg(stars_was.at(i)).arg(star_now);
-        }
-    }
-    // No badge is taken away.
-    const QStringList badges_now = now.values.value(QStringLiteral("badges")).toString().split(QLatin1Char(','));
-    for (const QString &badge : was.values.value(QStringLiteral("badges")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (!badges_now.contains(badge))
-            faults << QStringLiteral("badge %1 lost").arg(badge);
-    }
-    for (const QString &fault : faults)
-        std::printf("%s\n", qPrintable(fault));
-    return faults.isEmpty() ? 0 : 1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -218,7 +117,12 @@ int main(int argc, char **argv)
     }();
     if (args.size() == 4 && args[0] == QLatin1String("--compare")) {
         QCoreApplication core(argc, argv);
-        return compare(args[1], args[2], args[3].toInt());
+        const std::optional<SaveJudge::Snapshot> before = SaveJudge::load(args[1]);
+        const std::optional<SaveJudge::Snapshot> after = SaveJudge::load(args[2]);
+        const QStringList faults = SaveJudge::faults(before.value_or(SaveJudge::Snapshot{}), after, args[3].toInt());
+        for (const QString &fault : faults)
+            std::printf("%s\n", qPrintable(fault));
+        return faults.isEmpty() ? 0 : 1;
     }
 
     QString data_dir;
