@@ -2,22 +2,17 @@
 // posted before the first is handled, as a stuck finger or a synthetic clicker leaves them. Each
 // pair rebuilds the screen and its board, so the cost per pair must not grow with the queue:
 // 1,000 pairs should take about ten times as long as 100 (goal: at most 12 times).
-#include "app/composition_root.h"
-#include "screens/main/main_screen.h"
 #include "screens/play/play_screen.h"
 #include "services/app_state.h"
+
+#include "support/app_window.h"
+#include "support/times_reporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPointingDevice>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <chrono>
 #include <cstdio>
@@ -25,33 +20,19 @@
 #include <memory>
 #include <string>
 
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
-
 using namespace zk;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
 // The whole app in a phone-shaped window on a classic Fast Tap round.
-struct App
+struct App : bench::AppWindow
 {
-    App()
+    App() : AppWindow(QSize(540, 960))
     {
-        options.data_dir = dir.path();
-        services = std::make_unique<CompositionRoot>(options);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(540, 960);
-        root = MainScreen::create(engine, window, services->screen_services(), services->device());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("window not exposed");
+        show();
         services->app_state().play(QStringLiteral("fast_tap"), 0);
     }
-
-    ~App() { delete root; }
 
     QQuickItem *named(const char *name) const
     {
@@ -77,12 +58,6 @@ struct App
     }
 
     quint64 _stamp = 1000;
-    QTemporaryDir dir;
-    AppOptions options;
-    std::unique_ptr<CompositionRoot> services;
-    QQmlEngine engine;
-    QQuickWindow window;
-    MainScreen *root = nullptr;
 };
 
 void BM_QueuedPauseRestartPairs(benchmark::State &state)
@@ -130,27 +105,13 @@ void BM_QueuedPauseRestartPairs(benchmark::State &state)
 }
 BENCHMARK(BM_QueuedPauseRestartPairs)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Keeps each run's time per iteration in nanoseconds.
-class Reporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> ns;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            ns[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e6;
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Reporter reporter;
+    bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto small = reporter.ns.find("BM_QueuedPauseRestartPairs/100/iterations:3/manual_time");

@@ -2,10 +2,11 @@
 
 // The floor of the micro-benchmarks: an empty call through a function pointer, measured in the
 // same run, and a reporter that prints every benchmark as a multiple of it after the usual table.
+#include "support/times_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,27 +25,14 @@ inline void BM_EmptyCall(benchmark::State &state)
 }
 BENCHMARK(BM_EmptyCall);
 
-// Keeps each benchmark's time per iteration in nanoseconds and prints each one as a multiple of
-// its floor: the floors named with against(), or the empty call for every benchmark when none was.
-class RatioReporter : public benchmark::ConsoleReporter
+// Prints each benchmark as a multiple of its floor: the floors named with against(), or the empty
+// call for every benchmark when none was.
+class RatioReporter : public TimesReporter
 {
 public:
-    std::map<std::string, double> ns;
-
     // Prints `name` as a multiple of `floor`, a benchmark of the same run doing the plain version
     // of the same work.
     void against(const std::string &name, const std::string &floor) { _floors.emplace_back(name, floor); }
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            const double unit = run.time_unit == benchmark::kMillisecond   ? 1e6
-                                : run.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                           : 1.0;
-            ns[run.benchmark_name()] = run.GetAdjustedRealTime() * unit;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
 
     // Prints "operation, ns, floor, x floor"; a pair whose benchmarks were not run (a filter left
     // them out) is left out.

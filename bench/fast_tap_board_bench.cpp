@@ -5,12 +5,13 @@
 // frame, of the main thread's work and of the whole frame with the software renderer's
 // rasterising (a phone's graphics processor's work); and the time from a touch event entering
 // the window's input filter to the round's score changing.
-#include "app/composition_root.h"
 #include "games/fast_tap/fast_tap_board.h"
 #include "games/fast_tap/tap_sprite.h"
 #include "games/fast_tap/tap_target.h"
-#include "screens/main/main_screen.h"
-#include "screens/play/play_screen.h"
+#include "services/save_manager.h"
+
+#include "support/running_round.h"
+#include "support/timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +19,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointingDevice>
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/qtestsupport_gui.h>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
 #include <chrono>
@@ -31,32 +29,14 @@
 #include <memory>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
-
 using namespace zk;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::ns_since;
+using bench::PressStamp;
 
 namespace {
 
 constexpr double FRAME_MS = 1000.0 / 120.0;
-
-// Notes when a touch press reaches a window filter. A filter installed after the root's input
-// filter runs just before it; one installed before runs just after it.
-class PressStamp : public QObject
-{
-public:
-    Clock::time_point at;
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::TouchBegin)
-            at = Clock::now();
-        return false;
-    }
-};
 
 // A press or a release of one finger at `at` in `window`, handed to the window as the platform
 // hands it over. QTest's touch sequence sleeps a millisecond before each event to part the
@@ -73,54 +53,25 @@ void tap(QQuickWindow &window, const QPointingDevice *device, QPoint at)
     touch(window, device, QEventPoint::State::Released, at);
 }
 
-// The whole app in a 1080 x 1920 window with a Fast Tap round of `level` running on a clock
-// this bench moves.
-struct RunningRound
+// A Fast Tap round of `level` in the whole app, past its count-in.
+struct FastTapRound : bench::RunningRound
 {
-    explicit RunningRound(int level)
+    explicit FastTapRound(int level)
     {
-        options.data_dir = dir.path();
-        services = std::make_unique<CompositionRoot>(options);
         // Three stars on every level below, so even an expert level is open.
         services->save_manager().set_value("fast_tap_stars", QString(level > 0 ? level - 1 : 0, '3').leftJustified(20, '0'));
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(1080, 1920);
         window.installEventFilter(&handled);
-        root = MainScreen::create(engine, window, services->screen_services(), services->device());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("window not exposed");
-        services->app_state().play(QStringLiteral("fast_tap"), level);
-        play = qobject_cast<PlayScreen *>(root->current());
-        board = play ? qobject_cast<FastTapBoard *>(play->get_game()) : nullptr;
-        if (!board)
+        show();
+        if (!open(QStringLiteral("fast_tap"), level))
             return;
-        if (QObject *frames = play->findChild<QObject *>(QStringLiteral("Frames")))
-            frames->setProperty("paused", true);
-        play->set_time_source([this] { return now; });
-        for (int i = 0; i < 1000 && play->state() != PlayScreen::RUNNING; ++i)
-            step();
+        board = qobject_cast<FastTapBoard *>(play->get_game());
+        if (board)
+            run_count_in();
     }
 
-    ~RunningRound() { delete root; }
-
-    void step()
-    {
-        now += 8'333;
-        play->process(0.008333);
-    }
-
-    QTemporaryDir dir;
-    AppOptions options;
-    std::unique_ptr<CompositionRoot> services;
-    QQmlEngine engine;
-    QQuickWindow window;
     // Runs after the root's input filter: the press has been handled by then.
     PressStamp handled;
-    MainScreen *root = nullptr;
-    PlayScreen *play = nullptr;
     FastTapBoard *board = nullptr;
-    qint64 now = 1'000'000;
 };
 
 void set_frame_share(benchmark::State &state, double total_ns)
@@ -141,7 +92,7 @@ struct RenderSplit
         const auto direct = Qt::DirectConnection;
         QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [this] { synced = Clock::now(); }, direct);
         QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
-            raster_ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - synced).count());
+            raster_ns += ns_since(synced);
             ++renders;
         }, direct);
     }
@@ -180,7 +131,7 @@ Percentiles percentiles(std::vector<double> frames)
 // update timer is set to fire at once, so the render comes in the same frame.
 void frame_work(benchmark::State &state, int level, const char *name)
 {
-    RunningRound round(level);
+    FastTapRound round(level);
     if (!round.board) {
         state.SkipWithError("no board");
         return;
@@ -213,7 +164,7 @@ void frame_work(benchmark::State &state, int level, const char *name)
             tap(round.window, touchscreen.get(), target->parentItem()->mapToScene(lit).toPoint());
         }
         QCoreApplication::processEvents();
-        const double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
+        const double ns = ns_since(begin);
         if (frames.size() < frames.capacity()) {
             frames.push_back(ns);
             main_thread.push_back(ns - (split.raster_ns - raster_before));
@@ -263,7 +214,7 @@ void frame_work(benchmark::State &state, int level, const char *name)
 // painted field would carry, and the cost of drawing the picture anywhere else (an image).
 void full_field(benchmark::State &state, int level)
 {
-    RunningRound round(level);
+    FastTapRound round(level);
     if (!round.board) {
         state.SkipWithError("no board");
         return;
@@ -274,14 +225,14 @@ void full_field(benchmark::State &state, int level)
     double total_ns = 0;
     for (auto _ : state) {
         const auto begin = Clock::now();
-        round.now += 8'333;
-        round.board->process(0.008333);
+        round.now += bench::RunningRound::FRAME_USEC;
+        round.board->process(bench::RunningRound::FRAME_SECONDS);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.translate(target->position());
         paint_tap_target(painter, target->picture(), font);
         painter.end();
-        total_ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
+        total_ns += ns_since(begin);
         benchmark::DoNotOptimize(image.constBits());
         if (round.board->round().remaining_usec() < 200'000)
             round.board->start();
@@ -304,7 +255,7 @@ BENCHMARK(BM_FullFieldImageMovingWithDecoys)->Unit(benchmark::kMicrosecond);
 // tap_counted signal), or to the filter's return, with the press's sound and labels done.
 void touch_to(benchmark::State &state, bool whole_press)
 {
-    RunningRound round(0);
+    FastTapRound round(0);
     if (!round.board) {
         state.SkipWithError("no board");
         return;

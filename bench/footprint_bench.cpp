@@ -4,14 +4,14 @@
 // that should be still (goal: no frames). Memory: the peak resident set of a fresh child process
 // (this binary run with --peak-rss=WHAT) after a whole round of a game (goal: at most twice the bare
 // window's).
-#include "app/composition_root.h"
 #include "core/game_registry.h"
 #include "games/number_rush/number_rush_board.h"
 #include "games/number_rush/tile_grid.h"
 #include "games/reaction_test/reaction_test_board.h"
-#include "screens/main/main_screen.h"
 #include "screens/play/play_screen.h"
 #include "services/app_state.h"
+
+#include "support/app_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <sys/resource.h>
 
@@ -35,11 +34,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using namespace zk;
 
@@ -92,28 +86,14 @@ Idle count_idle(const int &presented)
 }
 
 // The whole app as main builds it, in an offscreen window of a phone's shape.
-struct App
+struct App : bench::AppWindow
 {
-    App()
+    App() : AppWindow(QSize(540, 960))
     {
-        options.data_dir = dir.path();
-        services = std::make_unique<CompositionRoot>(options);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(540, 960);
         QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++presented; });
-        root = MainScreen::create(engine, window, services->screen_services(), services->device());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("window not exposed");
+        show();
     }
-    ~App() { delete root; }
 
-    QTemporaryDir dir;
-    AppOptions options;
-    std::unique_ptr<CompositionRoot> services;
-    QQmlEngine engine;
-    QQuickWindow window;
-    MainScreen *root = nullptr;
     int presented = 0;
 };
 

@@ -1,11 +1,12 @@
 // The home screen's cost at 1080 x 1920: painting every drawn widget of it once against painting
 // one themed panel box of the screen's size, and its first frame after the request against the
 // first frame of a screen that holds nothing but the root's backdrop. Both measured in this run.
-#include "app/composition_root.h"
-#include "screens/main/main_screen.h"
 #include "services/app_state.h"
 #include "ui/paint_styled_box.h"
 #include "ui/theme.h"
+
+#include "support/app_window.h"
+#include "support/timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,25 +14,17 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QQmlEngine>
 #include <QQuickPaintedItem>
-#include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
-
 using namespace zk;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::ns_since;
 
 namespace {
 
@@ -40,30 +33,15 @@ std::map<std::string, double> g_ms;
 QStringList g_costliest;
 
 // The whole app in a 1080 x 1920 window; `home` replaces the home screen's layout when given.
-struct App
+struct App : bench::AppWindow
 {
-    explicit App(const QUrl &home = QUrl())
+    explicit App(const QUrl &home = QUrl()) : AppWindow(SCREEN)
     {
-        options.data_dir = dir.path();
-        services = std::make_unique<CompositionRoot>(options);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(SCREEN);
         MainScreen::ScreenTable table = MainScreen::SCREENS;
         if (home.isValid())
             table.insert(AppState::HOME, home);
-        root = MainScreen::create(engine, window, services->screen_services(), services->device(), table);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("window not exposed");
+        show(table);
     }
-    ~App() { delete root; }
-
-    QTemporaryDir dir;
-    AppOptions options;
-    std::unique_ptr<CompositionRoot> services;
-    QQmlEngine engine;
-    QQuickWindow window;
-    MainScreen *root = nullptr;
 };
 
 void collect_painted(QQuickItem *item, QList<QQuickPaintedItem *> &out)
@@ -105,7 +83,7 @@ void BM_PaintHomeWidgets(benchmark::State &state)
                 painter.scale(image.width() / size.width(), image.height() / size.height());
             items[i]->paint(&painter);
         }
-        total_ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
+        total_ns += ns_since(begin);
     }
     state.counters["items"] = double(items.size());
     record(state, "paint_home_widgets", total_ns);
@@ -123,7 +101,7 @@ void BM_PaintHomeWidgets(benchmark::State &state)
                 painter.scale(image.width() / size.width(), image.height() / size.height());
             items[i]->paint(&painter);
         }
-        const double ms = double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count()) / 5e6;
+        const double ms = ns_since(begin) / 5e6;
         QQuickItem *named = items[i];
         while (named && named->objectName().isEmpty())
             named = named->parentItem();
@@ -154,7 +132,7 @@ void BM_PaintOneScreenBox(benchmark::State &state)
         QPainter painter(&image);
         paint_styled_box(painter, QRectF(QPointF(0, 0), SCREEN), style);
         painter.end();
-        total_ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
+        total_ns += ns_since(begin);
     }
     record(state, "paint_one_screen_box", total_ns);
 }
@@ -170,7 +148,7 @@ void first_frame(benchmark::State &state, App &app, const char *name)
         app.services->app_state().go_home();
         const auto built = Clock::now();
         const QImage frame = app.window.grabWindow();
-        total_ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
+        total_ns += ns_since(begin);
         build_ns += double(std::chrono::duration_cast<std::chrono::nanoseconds>(built - begin).count());
         benchmark::DoNotOptimize(frame.constBits());
         state.PauseTiming();

@@ -2,11 +2,11 @@
 // device open (run with ALSOFT_DRIVERS=null or wave where there is no sound card): the game's
 // start screen and a paused Fast Tap round, against a bare Qt Quick window with the same device
 // open, in the same run. A device kept awake (it never rests) shows what resting saves.
-#include "app/composition_root.h"
 #include "core/scheduler.h"
-#include "screens/main/main_screen.h"
 #include "screens/play/play_screen.h"
 #include "services/openal_output.h"
+
+#include "support/app_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,9 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <sys/resource.h>
 
@@ -25,11 +23,6 @@
 #include <map>
 #include <memory>
 #include <string>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using namespace zk;
 
@@ -88,27 +81,16 @@ void bare_window(benchmark::State &state, bool device_awake, const char *name)
 
 void game(benchmark::State &state, bool paused_round, const char *name)
 {
-    QTemporaryDir dir;
-    AppOptions options;
-    options.data_dir = dir.path();
-    CompositionRoot services(options);
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQuickWindow window;
-    window.resize(1080, 1920);
-    MainScreen *root = MainScreen::create(engine, window, services.screen_services(), services.device());
-    if (!root) {
+    bench::AppWindow app(QSize(1080, 1920));
+    if (!app.show()) {
         state.SkipWithError("no root screen");
         return;
     }
-    window.show();
-    QTest::qWaitForWindowExposed(&window);
     if (paused_round) {
-        services.app_state().play(QStringLiteral("fast_tap"), 0);
-        auto *play = qobject_cast<PlayScreen *>(root->current());
+        app.services->app_state().play(QStringLiteral("fast_tap"), 0);
+        auto *play = qobject_cast<PlayScreen *>(app.root->current());
         if (!play) {
             state.SkipWithError("no play screen");
-            delete root;
             return;
         }
         // Through the count-in, so the round is running, then paused as the pause button does.
@@ -117,7 +99,6 @@ void game(benchmark::State &state, bool paused_round, const char *name)
     }
     QTest::qWait(SETTLE_MS);
     measure_idle(state, name);
-    delete root;
 }
 
 void BM_IdleBareWindow(benchmark::State &state) { bare_window(state, false, "BM_IdleBareWindow"); }

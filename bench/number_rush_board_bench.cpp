@@ -3,7 +3,6 @@
 // press entering the window's input filter to the round's next number changing; beside them the
 // same two figures of Fast Tap's classic round, and the floors of this run: an empty call, one
 // tile painted once, and a touch press delivered to a bare window.
-#include "app/composition_root.h"
 #include "games/fast_tap/fast_tap_board.h"
 #include "games/fast_tap/tap_sprite.h"
 #include "games/fast_tap/tap_target.h"
@@ -11,12 +10,12 @@
 #include "games/number_rush/number_tile.h"
 #include "games/number_rush/number_tile_paint.h"
 #include "games/number_rush/tile_grid.h"
-#include "screens/main/main_screen.h"
-#include "screens/play/play_screen.h"
 #include "services/save_manager.h"
 #include "ui/ui_tokens.h"
 
 #include "empty_call_floor.h"
+#include "support/running_round.h"
+#include "support/timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,102 +23,41 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointingDevice>
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
-
 using namespace zk;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::ns_since;
+using bench::PressStamp;
 
 namespace {
 
-constexpr qint64 FRAME_USEC = 8'333;
-constexpr double FRAME_SECONDS = 0.008333;
+constexpr qint64 FRAME_USEC = bench::RunningRound::FRAME_USEC;
+constexpr double FRAME_SECONDS = bench::RunningRound::FRAME_SECONDS;
 
-double ns_since(Clock::time_point begin)
+// A round of `game` on `level` in the whole app, every level open, past its count-in.
+struct GameRound : bench::RunningRound
 {
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - begin).count());
-}
-
-// Notes when a touch press reaches a window filter. Installed after the root's input filter, it
-// runs just before it.
-class PressStamp : public QObject
-{
-public:
-    Clock::time_point at;
-
-    bool eventFilter(QObject *, QEvent *event) override
+    GameRound(const QString &game, int level)
     {
-        if (event->type() == QEvent::TouchBegin)
-            at = Clock::now();
-        return false;
-    }
-};
-
-// The whole app in a 1080 x 1920 window with a round of `game` on `level` running on a clock
-// this bench moves.
-struct RunningRound
-{
-    RunningRound(const QString &game, int level)
-    {
-        options.data_dir = dir.path();
-        services = std::make_unique<CompositionRoot>(options);
         services->save_manager().set_value(game + QStringLiteral("_stars"), QString(20, '3'));
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(1080, 1920);
-        root = MainScreen::create(engine, window, services->screen_services(), services->device());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("window not exposed");
-        services->app_state().play(game, level);
-        play = qobject_cast<PlayScreen *>(root->current());
-        if (!play)
+        show();
+        if (!open(game, level))
             return;
-        if (QObject *frames = play->findChild<QObject *>(QStringLiteral("Frames")))
-            frames->setProperty("paused", true);
-        play->set_time_source([this] { return now; });
         play->set_event_age(EventAge([] { return qint64(0); }));
-        for (int i = 0; i < 1000 && play->state() != PlayScreen::RUNNING; ++i)
-            step();
+        run_count_in();
     }
-
-    ~RunningRound() { delete root; }
-
-    void step()
-    {
-        now += FRAME_USEC;
-        play->process(FRAME_SECONDS);
-    }
-
-    void press(QPoint at, QPointingDevice *device)
-    {
-        QTest::touchEvent(&window, device).press(1, at, &window).commit();
-        QTest::touchEvent(&window, device).release(1, at, &window).commit();
-    }
-
-    QTemporaryDir dir;
-    AppOptions options;
-    std::unique_ptr<CompositionRoot> services;
-    QQmlEngine engine;
-    QQuickWindow window;
-    MainScreen *root = nullptr;
-    PlayScreen *play = nullptr;
-    qint64 now = 1'000'000;
 };
 
-NumberRushBoard *rush_board(const RunningRound &round)
+template <typename Board>
+Board *board_of(const GameRound &round)
 {
-    return round.play ? qobject_cast<NumberRushBoard *>(round.play->get_game()) : nullptr;
+    return round.play ? qobject_cast<Board *>(round.play->get_game()) : nullptr;
 }
 
 QPoint cell_point(const NumberRushBoard *board, int number)
@@ -135,13 +73,40 @@ void keep_going(NumberRushBoard *board)
         board->start();
 }
 
-void set_frame_counters(benchmark::State &state, double total_ns, double worst_ns, double goal_ms)
+// Each frame's time, the manual time of its iteration, summed up for the mean and the worst.
+struct FrameTimes
 {
-    const double mean_ms = total_ns / 1e6 / double(state.iterations());
-    state.counters["ms_per_frame"] = mean_ms;
-    state.counters["share_of_goal_%"] = mean_ms / goal_ms * 100.0;
-    state.counters["worst_frame_ms"] = worst_ns / 1e6;
-}
+    void add(benchmark::State &state, double frame_ns)
+    {
+        total_ns += frame_ns;
+        worst_ns = std::max(worst_ns, frame_ns);
+        state.SetIterationTime(frame_ns / 1e9);
+    }
+
+    void set_counters(benchmark::State &state, double goal_ms) const
+    {
+        const double mean_ms = total_ns / 1e6 / double(state.iterations());
+        state.counters["ms_per_frame"] = mean_ms;
+        state.counters["share_of_goal_%"] = mean_ms / goal_ms * 100.0;
+        state.counters["worst_frame_ms"] = worst_ns / 1e6;
+    }
+
+    double total_ns = 0;
+    double worst_ns = 0;
+};
+
+// A touchscreen on `window` and a stamp of when each of its presses enters the window's filters.
+struct TouchProbe
+{
+    explicit TouchProbe(QQuickWindow &window) : window(window) { window.installEventFilter(&stamp); }
+
+    void press(QPoint at) { QTest::touchEvent(&window, touchscreen.get()).press(1, at, &window).commit(); }
+    void release(QPoint at) { QTest::touchEvent(&window, touchscreen.get()).release(1, at, &window).commit(); }
+
+    QQuickWindow &window;
+    std::unique_ptr<QPointingDevice> touchscreen{QTest::createTouchDevice()};
+    PressStamp stamp;
+};
 
 // Every frame: process, then each tile whose look changed painted into an image of its size, as
 // the scene graph asks of a painted item that was updated. A correct tap every 0.15 s keeps one
@@ -149,8 +114,8 @@ void set_frame_counters(benchmark::State &state, double total_ns, double worst_n
 // left out of the frame's time.
 void BM_NumberRushFrame36(benchmark::State &state)
 {
-    RunningRound round(QStringLiteral("number_rush"), 16);
-    NumberRushBoard *board = rush_board(round);
+    GameRound round(QStringLiteral("number_rush"), 16);
+    NumberRushBoard *board = board_of<NumberRushBoard>(round);
     if (!board || board->round().tile_count() != 36) {
         state.SkipWithError("no 36-tile board");
         return;
@@ -173,8 +138,7 @@ void BM_NumberRushFrame36(benchmark::State &state)
         }
     };
     painted_at_first();
-    double total_ns = 0;
-    double worst_ns = 0;
+    FrameTimes times;
     qint64 repaints = 0;
     qint64 frame = 0;
     for (auto _ : state) {
@@ -216,16 +180,13 @@ void BM_NumberRushFrame36(benchmark::State &state)
             tile->paint(&painter);
             ++repaints;
         }
-        const double frame_ns = ns_since(begin);
-        total_ns += frame_ns;
-        worst_ns = std::max(worst_ns, frame_ns);
-        state.SetIterationTime(frame_ns / 1e9);
+        times.add(state, ns_since(begin));
         if (board->round().remaining() <= 2) {
             board->start();
             painted_at_first();
         }
     }
-    set_frame_counters(state, total_ns, worst_ns, 0.5);
+    times.set_counters(state, 0.5);
     state.counters["repaints_per_frame"] = double(repaints) / double(state.iterations());
 }
 BENCHMARK(BM_NumberRushFrame36)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
@@ -233,27 +194,25 @@ BENCHMARK(BM_NumberRushFrame36)->UseManualTime()->Iterations(3000)->Unit(benchma
 // From a touch press entering the window's input filter to the round's next number changing.
 void BM_NumberRushTouchToNext(benchmark::State &state)
 {
-    RunningRound round(QStringLiteral("number_rush"), 0);
-    NumberRushBoard *board = rush_board(round);
+    GameRound round(QStringLiteral("number_rush"), 0);
+    NumberRushBoard *board = board_of<NumberRushBoard>(round);
     if (!board) {
         state.SkipWithError("no board");
         return;
     }
-    std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
-    PressStamp stamp;
-    round.window.installEventFilter(&stamp);
+    TouchProbe touch(round.window);
     Clock::time_point changed;
     QObject::connect(board, &NumberRushBoard::next_number_changed, board, [&] { changed = Clock::now(); });
     for (auto _ : state) {
         const int next = board->round().next_number();
         const QPoint at = cell_point(board, next);
-        QTest::touchEvent(&round.window, touchscreen.get()).press(1, at, &round.window).commit();
+        touch.press(at);
         if (board->round().next_number() == next) {
             state.SkipWithError("the press did not count");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(changed - stamp.at).count());
-        QTest::touchEvent(&round.window, touchscreen.get()).release(1, at, &round.window).commit();
+        state.SetIterationTime(std::chrono::duration<double>(changed - touch.stamp.at).count());
+        touch.release(at);
         // A frame between the taps, as on a phone.
         round.step();
         keep_going(board);
@@ -264,8 +223,8 @@ BENCHMARK(BM_NumberRushTouchToNext)->UseManualTime()->Iterations(2000)->Unit(ben
 // Fast Tap's classic round measured the same two ways, for the side-by-side table.
 void BM_FastTapFrameClassic(benchmark::State &state)
 {
-    RunningRound round(QStringLiteral("fast_tap"), 0);
-    auto *board = round.play ? qobject_cast<FastTapBoard *>(round.play->get_game()) : nullptr;
+    GameRound round(QStringLiteral("fast_tap"), 0);
+    auto *board = board_of<FastTapBoard>(round);
     if (!board) {
         state.SkipWithError("no board");
         return;
@@ -274,8 +233,7 @@ void BM_FastTapFrameClassic(benchmark::State &state)
     TapSprite *sprites[] = {target->unlit_sprite(), target->lit_sprite(), target->decoy_sprite()};
     double painted[] = {-1, -1, -1};
     QImage images[3];
-    double total_ns = 0;
-    double worst_ns = 0;
+    FrameTimes times;
     for (auto _ : state) {
         const auto begin = Clock::now();
         round.now += FRAME_USEC;
@@ -291,41 +249,36 @@ void BM_FastTapFrameClassic(benchmark::State &state)
             QPainter painter(&images[i]);
             sprites[i]->paint(&painter);
         }
-        const double frame_ns = ns_since(begin);
-        total_ns += frame_ns;
-        worst_ns = std::max(worst_ns, frame_ns);
-        state.SetIterationTime(frame_ns / 1e9);
+        times.add(state, ns_since(begin));
         if (board->round().remaining_usec() < 200'000)
             board->start();
     }
-    set_frame_counters(state, total_ns, worst_ns, 0.5);
+    times.set_counters(state, 0.5);
 }
 BENCHMARK(BM_FastTapFrameClassic)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 void BM_FastTapTouchToScore(benchmark::State &state)
 {
-    RunningRound round(QStringLiteral("fast_tap"), 0);
-    auto *board = round.play ? qobject_cast<FastTapBoard *>(round.play->get_game()) : nullptr;
+    GameRound round(QStringLiteral("fast_tap"), 0);
+    auto *board = board_of<FastTapBoard>(round);
     if (!board) {
         state.SkipWithError("no board");
         return;
     }
-    std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
-    PressStamp stamp;
-    round.window.installEventFilter(&stamp);
+    TouchProbe touch(round.window);
     const TapTarget *target = board->target();
     const QPoint at = target->parentItem()->mapToScene(target->position() + target->centre(0)).toPoint();
     Clock::time_point changed;
     QObject::connect(board, &FastTapBoard::tap_counted, board, [&] { changed = Clock::now(); });
     for (auto _ : state) {
         const int score = board->round().score();
-        QTest::touchEvent(&round.window, touchscreen.get()).press(1, at, &round.window).commit();
+        touch.press(at);
         if (board->round().score() != score + 1) {
             state.SkipWithError("the press did not count");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(changed - stamp.at).count());
-        QTest::touchEvent(&round.window, touchscreen.get()).release(1, at, &round.window).commit();
+        state.SetIterationTime(std::chrono::duration<double>(changed - touch.stamp.at).count());
+        touch.release(at);
         if (board->round().remaining_usec() < 200'000)
             board->start();
     }
@@ -343,13 +296,11 @@ void BM_TouchFloorBareWindow(benchmark::State &state)
         state.SkipWithError("window not exposed");
         return;
     }
-    std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
-    PressStamp stamp;
-    window.installEventFilter(&stamp);
+    TouchProbe touch(window);
     for (auto _ : state) {
-        QTest::touchEvent(&window, touchscreen.get()).press(1, QPoint(540, 960), &window).commit();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - stamp.at).count());
-        QTest::touchEvent(&window, touchscreen.get()).release(1, QPoint(540, 960), &window).commit();
+        touch.press(QPoint(540, 960));
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - touch.stamp.at).count());
+        touch.release(QPoint(540, 960));
     }
 }
 BENCHMARK(BM_TouchFloorBareWindow)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
