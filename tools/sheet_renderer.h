@@ -2,9 +2,9 @@
 
 // Renders one QML sheet of looks into a PNG for a person to inspect; the sheet tools' whole main.
 
+#include "app/app_font.h"
 #include "ui/theme.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
@@ -22,14 +22,7 @@ inline int render_sheet(int argc, char *argv[], const char *tool, const QUrl &sh
         return 2;
     }
     QGuiApplication app(argc, argv);
-    const int font_id =
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(font_id);
-    if (!families.isEmpty()) {
-        QFont font(families.first());
-        font.setBold(true);
-        QGuiApplication::setFont(font);
-    }
+    zk::use_app_font();
 
     const std::unique_ptr<zk::Theme> theme = zk::build_theme();
     zk::ThemeQml::instance = theme.get();
