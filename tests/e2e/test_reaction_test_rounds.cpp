@@ -69,8 +69,9 @@ private slots:
         app.player.tap_signal();
         QVERIFY(app.board()->is_reported());
         QVERIFY(app.player.in_state(PlayScreen::ENDING));
-        // Reaction Test shows no end message.
+        // Reaction Test shows no end message, and its own result stays in front to be read.
         QVERIFY(!app.shows("BigLabel"));
+        QCOMPARE(app.part("GameArea")->opacity(), 1.0);
 
         app.seconds(1.0);
         QCOMPARE(requests.count(), 2);

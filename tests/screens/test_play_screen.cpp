@@ -241,6 +241,8 @@ private slots:
         const char *board_states[] = {"READY", "RUNNING", "PAUSED", "FINISHED"};
         QCOMPARE(QString::fromLatin1(board_states[int(p.board_state())]), board);
         QCOMPARE(p.part("PauseOverlay")->isVisible(), state == "PAUSED");
+        // The board steps back only behind the count-in digits and the end message.
+        QCOMPARE(p.part("GameArea")->opacity() < 1.0, state == "COUNT_IN" || (state == "ENDING" && !big.isEmpty()));
         QCOMPARE(p.part("PauseButton")->isEnabled(), state != "ENDING");
         QCOMPARE(p.frames_running(), frames);
     }

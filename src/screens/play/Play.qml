@@ -63,8 +63,7 @@ PlayScreen {
         anchors.leftMargin: 40
         anchors.rightMargin: 40
         anchors.bottomMargin: 56
-        // The board steps back while the count-in digits or the end message are up.
-        opacity: root.state === PlayScreen.COUNT_IN || root.state === PlayScreen.ENDING ? UiTokens.shade_step_back : 1.0
+        opacity: root.board_behind ? UiTokens.shade_step_back : 1.0
     }
 
     ZkLabel {

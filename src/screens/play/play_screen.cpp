@@ -315,6 +315,7 @@ void PlayScreen::set_state(State state)
         return;
     _state = state;
     emit state_changed();
+    update_board_behind();
 }
 
 void PlayScreen::show_big(const QString &text, bool visible, double opacity, bool large)
@@ -326,6 +327,17 @@ void PlayScreen::show_big(const QString &text, bool visible, double opacity, boo
     _big_opacity = opacity;
     _big_large = large;
     emit big_label_changed();
+    update_board_behind();
+}
+
+void PlayScreen::update_board_behind()
+{
+    // A board that ends without a message (its own result on show) stays in front to be read.
+    const bool behind = (_state == COUNT_IN || _state == ENDING) && _big_visible;
+    if (behind == _board_behind)
+        return;
+    _board_behind = behind;
+    emit board_behind_changed();
 }
 
 int PlayScreen::big_size() const

@@ -36,6 +36,8 @@ class PlayScreen : public zk::Screen
     Q_PROPERTY(int big_size READ big_size NOTIFY big_label_changed)
     Q_PROPERTY(double big_opacity READ big_opacity NOTIFY big_label_changed)
     Q_PROPERTY(bool overlay_visible READ overlay_visible NOTIFY state_changed)
+    // The board steps back while big text is up over it: the count-in digits or an end message.
+    Q_PROPERTY(bool board_behind READ board_behind NOTIFY board_behind_changed)
     Q_PROPERTY(bool pause_enabled READ pause_enabled NOTIFY state_changed)
     // Whether the frame clock should run: never while paused, never after the results request.
     Q_PROPERTY(bool needs_frames READ needs_frames NOTIFY state_changed)
@@ -95,6 +97,7 @@ public:
     int big_size() const;
     double big_opacity() const { return _big_opacity; }
     bool overlay_visible() const { return _state == PAUSED; }
+    bool board_behind() const { return _board_behind; }
     bool pause_enabled() const { return _state != ENDING; }
     bool needs_frames() const { return _entered && _frames_wanted && _state != PAUSED; }
 
@@ -103,6 +106,7 @@ signals:
     void title_changed();
     void state_changed();
     void big_label_changed();
+    void board_behind_changed();
 
 private:
     void build_board(const QVariantMap &game);
@@ -113,6 +117,7 @@ private:
     void on_board_finished(const QVariantMap &board_record);
     void set_state(State state);
     void show_big(const QString &text, bool visible, double opacity, bool large = false);
+    void update_board_behind();
     qint64 stamp(qint64 event_usec);
 
     QPointer<QQuickItem> _game_area;
@@ -138,6 +143,7 @@ private:
     QString _title;
     QString _big_text;
     bool _big_visible = false;
+    bool _board_behind = false;
     bool _big_large = false;
     double _big_opacity = 1.0;
     QVariantMap _result;
