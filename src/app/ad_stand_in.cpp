@@ -3,14 +3,15 @@
 #include "screens/main/main_screen.h"
 #include "ui/ui_tokens.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+
+#include <cmath>
 
 namespace zk {
 
 namespace {
-
-constexpr double PANEL_HEIGHT = 760;
 
 struct Look
 {
@@ -99,15 +100,26 @@ void AdStandIn::lay_out()
     setSize(parent->size());
     const double s = MainScreen::scale_for(size());
     const double width = UiTokens::PANEL_WIDTH_DIALOG * s;
-    const double height = PANEL_HEIGHT * s;
-    _panel = QRectF((this->width() - width) / 2, (this->height() - height) / 2, width, height);
     const double margin = UiTokens::SPACE_L * s;
     const double button_h = UiTokens::BUTTON_HEIGHT * s;
+    const double title_h = UiTokens::FONT_HEADING * 1.6 * s;
+    // The panel holds its texts and buttons and no more, so a short text leaves no hole above them.
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(std::max(1, int(UiTokens::FONT_BODY * s)));
+    const double text_width = width - 2 * margin;
+    const double body_h = std::ceil(QFontMetricsF(font)
+                                        .boundingRect(QRectF(0, 0, text_width, 1e6), Qt::AlignHCenter | Qt::TextWordWrap,
+                                                      _body->property("text").toString())
+                                        .height());
+    const bool form = _sdk && look_of(_sdk->showing()).form;
+    const int button_rows = form ? 2 : 1;
+    const double height = margin + title_h + margin + body_h + button_rows * (margin + button_h) + margin;
+    _panel = QRectF((this->width() - width) / 2, (this->height() - height) / 2, width, height);
     const QRectF inner = _panel.adjusted(margin, margin, -margin, -margin);
     _title->setPosition(inner.topLeft());
-    _title->setSize({inner.width(), UiTokens::FONT_HEADING * 1.6 * s});
+    _title->setSize({inner.width(), title_h});
     _body->setPosition({inner.left(), _title->y() + _title->height() + margin});
-    _body->setSize({inner.width(), inner.bottom() - 2 * (button_h + margin) - _body->y()});
+    _body->setSize({inner.width(), body_h});
     _refuse->setPosition({inner.left(), inner.bottom() - button_h});
     _refuse->setSize({inner.width(), button_h});
     _consent->setPosition({inner.left(), _refuse->y() - margin - button_h});
