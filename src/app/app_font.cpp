@@ -1,7 +1,10 @@
 #include "app/app_font.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 namespace zk {
@@ -15,6 +18,18 @@ void use_app_font()
     QFont font(families.first());
     font.setBold(true);
     QGuiApplication::setFont(font);
+}
+
+void warm_app_font(std::span<const int> pixel_sizes)
+{
+    for (int size : pixel_sizes) {
+        QFont sized = QGuiApplication::font();
+        sized.setPixelSize(size);
+        QFontMetricsF(sized).height();
+        // The QML loader thread waits on the main thread for some steps of its loading (posted as
+        // QEvent::User); answering between sizes keeps it loading meanwhile.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+    }
 }
 
 } // namespace zk

@@ -1,8 +1,10 @@
 #include "app/app_window.h"
 
+#include "app/app_font.h"
 #include "app/composition_root.h"
 #include "app/open_request.h"
 #include "app/window_grab.h"
+#include "screens/home/home_screen.h"
 #include "screens/main/main_screen.h"
 #include "services/app_state.h"
 
@@ -47,6 +49,7 @@ bool AppWindow::start(CompositionRoot &services)
     std::function<void(AppState &)> first_request;
     if (!_options.open_screen.isEmpty())
         first_request = [](AppState &) {};
+    warm_app_font(HomeScreen::TEXT_SIZES);
     _root = MainScreen::create(_engine, *_window, services.screen_services(), services.device(), MainScreen::SCREENS,
                                first_request);
     _preloads.clear();

@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
+
 namespace zk {
 
 // The first screen: the product's title, the player's summary, one card per game, three headline
@@ -32,6 +34,8 @@ class HomeScreen : public zk::Screen
 
 public:
     static inline const QString DEFAULT_NAME = QStringLiteral("Player");
+    // The pixel sizes of the home screen's texts, so start-up can make their fonts ahead.
+    static constexpr std::array<int, 8> TEXT_SIZES{84, 40, 30, 26, 22, 24, 46, 20};
 
     explicit HomeScreen(QQuickItem *parent = nullptr);
 
