@@ -2,14 +2,10 @@
 // and exits as soon as the window has presented its first frame, printing on stdout the
 // monotonic clock's nanoseconds at that moment. Options after --bare or for the game are the
 // game's own (--open, --game, --level, --data-dir, --size).
-#include "app/app_font.h"
 #include "app/app_options.h"
-#include "app/app_window.h"
-#include "app/composition_root.h"
-#include "ui/picture_cache.h"
+#include "app/run_game.h"
 
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
@@ -17,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <memory>
 #include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
@@ -69,20 +64,7 @@ int main(int argc, char *argv[])
     const zk::AppOptions options = zk::AppOptions::parse(arguments);
     if (!options.error.isEmpty())
         return 2;
-    QGuiApplication::setApplicationName(QStringLiteral("zorp_kix"));
-    QGuiApplication::setOrganizationName(QStringLiteral("zorp_kix"));
-    std::unique_ptr<zk::CompositionRoot> root;
-    zk::AppWindow window(options);
-    // Drawings that are the same at every start are copied from the last start's pictures.
-    zk::PictureCache::shared().set_folder(
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures"),
-        zk::PictureCache::running_build());
-    zk::use_app_font();
-    root = std::make_unique<zk::CompositionRoot>(options);
-    if (!window.start(*root))
-        return 1;
-    QObject::connect(&window.window(), &QQuickWindow::frameSwapped, &window.window(), &presented,
-                     Qt::DirectConnection);
-    window.show();
-    return app.exec();
+    return zk::run_game(options, [](QQuickWindow &window) {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, &presented, Qt::DirectConnection);
+    });
 }
