@@ -16,9 +16,18 @@ ScaledPaintedItem::ScaledPaintedItem(QQuickItem *parent)
 
 QSize ScaledPaintedItem::wanted_texture_size() const
 {
-    const QPointF origin = mapToScene(QPointF(0, 0));
-    const qreal sx = QLineF(origin, mapToScene(QPointF(1, 0))).length();
-    const qreal sy = QLineF(origin, mapToScene(QPointF(0, 1))).length();
+    return texture_size_at_scale_of(this);
+}
+
+QSize ScaledPaintedItem::texture_size_at_scale_of(const QQuickItem *item) const
+{
+    qreal sx = 1.0;
+    qreal sy = 1.0;
+    if (item) {
+        const QPointF origin = item->mapToScene(QPointF(0, 0));
+        sx = QLineF(origin, item->mapToScene(QPointF(1, 0))).length();
+        sy = QLineF(origin, item->mapToScene(QPointF(0, 1))).length();
+    }
     return texture_size_for(size(), sx, sy);
 }
 

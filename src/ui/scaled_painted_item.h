@@ -22,6 +22,9 @@ public:
 protected:
     // Texture pixels wanted now; by default the item's size times its own scale in the scene.
     virtual QSize wanted_texture_size() const;
+    // The texture for this item's size at `item`'s scale in the scene (1 without an item): a part
+    // that is scaled or pulsed by itself measures at an ancestor, so its own scale never repaints it.
+    QSize texture_size_at_scale_of(const QQuickItem *item) const;
     // The texture for `size` at scene scales `sx` and `sy`. The scene graph draws the texture
     // over the size rounded to whole units, so at scale 1 a texture pixel is a screen pixel
     // exactly rather than stretched by a fraction of one.

@@ -1,10 +1,5 @@
 #include "games/fast_tap/tap_sprite.h"
 
-#include <QLineF>
-#include <QQuickWindow>
-
-#include <cmath>
-
 namespace zk {
 
 namespace {
@@ -56,17 +51,7 @@ QSize TapSprite::wanted_texture_size() const
     // The field's parent: neither the disc's own scale nor the field's hit pulse count, so
     // neither makes the disc paint again.
     const QQuickItem *field = parentItem();
-    const QQuickItem *above = field ? field->parentItem() : nullptr;
-    qreal sx = 1.0;
-    qreal sy = 1.0;
-    if (above) {
-        const QPointF origin = above->mapToScene(QPointF(0, 0));
-        sx = QLineF(origin, above->mapToScene(QPointF(1, 0))).length();
-        sy = QLineF(origin, above->mapToScene(QPointF(0, 1))).length();
-    }
-    // The painted item applies the screen's pixel ratio itself; multiplying here would paint four
-    // times the pixels on a 2x phone.
-    return texture_size_for(size(), sx, sy);
+    return texture_size_at_scale_of(field ? field->parentItem() : nullptr);
 }
 
 } // namespace zk
