@@ -14,7 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QQuickPaintedItem>
+#include "ui/scaled_painted_item.h"
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -44,11 +44,11 @@ struct App : bench::AppWindow
     }
 };
 
-void collect_painted(QQuickItem *item, QList<QQuickPaintedItem *> &out)
+void collect_painted(QQuickItem *item, QList<ScaledPaintedItem *> &out)
 {
     if (!item->isVisible())
         return;
-    if (auto *painted = qobject_cast<QQuickPaintedItem *>(item))
+    if (auto *painted = qobject_cast<ScaledPaintedItem *>(item))
         out << painted;
     for (QQuickItem *child : item->childItems())
         collect_painted(child, out);
@@ -66,10 +66,10 @@ void record(benchmark::State &state, const char *name, double total_ns)
 void BM_PaintHomeWidgets(benchmark::State &state)
 {
     App app;
-    QList<QQuickPaintedItem *> items;
+    QList<ScaledPaintedItem *> items;
     collect_painted(app.root, items);
     std::vector<QImage> images;
-    for (QQuickPaintedItem *item : items)
+    for (ScaledPaintedItem *item : items)
         images.emplace_back(item->textureSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     double total_ns = 0;
     for (auto _ : state) {

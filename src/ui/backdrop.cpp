@@ -9,6 +9,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <cmath>
 
 namespace zk {
@@ -93,9 +95,53 @@ Backdrop::Backdrop(QQuickItem *parent)
     setOpaquePainting(true);
 }
 
+struct Backdrop::Ahead
+{
+    QSize pixels;
+    std::mutex mutex;
+    std::condition_variable done_changed;
+    bool done = false;
+    QImage picture;
+};
+
 void Backdrop::paint(QPainter *painter)
 {
     paint_backdrop(*painter, box());
+}
+
+void Backdrop::geometryChange(const QRectF &new_geometry, const QRectF &old_geometry)
+{
+    DrawnItem::geometryChange(new_geometry, old_geometry);
+    const QSize rounded(qRound(width()), qRound(height()));
+    if (rounded.width() <= 0 || rounded.height() <= 0 || new_geometry.size() == old_geometry.size())
+        return;
+    const QSize pixels = device_pixels(wanted_texture_size());
+    auto ahead = std::make_shared<Ahead>();
+    ahead->pixels = pixels;
+    _ahead = ahead;
+    const QRectF area = box();
+    QThreadPool::globalInstance()->start([ahead, area, rounded, antialiased = antialiasing()] {
+        QImage picture(ahead->pixels, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        prepare_painter(painter, ahead->pixels, rounded, antialiased);
+        paint_backdrop(painter, area);
+        painter.end();
+        std::lock_guard lock(ahead->mutex);
+        ahead->picture = std::move(picture);
+        ahead->done = true;
+        ahead->done_changed.notify_all();
+    });
+}
+
+QImage Backdrop::take_ready_picture(QSize pixels)
+{
+    const std::shared_ptr<Ahead> ahead = std::move(_ahead);
+    if (!ahead || ahead->pixels != pixels)
+        return {};
+    std::unique_lock lock(ahead->mutex);
+    ahead->done_changed.wait(lock, [&] { return ahead->done; });
+    return std::move(ahead->picture);
 }
 
 } // namespace zk

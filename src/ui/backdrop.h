@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <memory>
 
 class QPainter;
 
@@ -42,6 +43,16 @@ public:
     explicit Backdrop(QQuickItem *parent = nullptr);
 
     void paint(QPainter *painter) override;
+
+protected:
+    // A new size starts the picture on a worker, beside the building of the screens: the first
+    // frame then only waits for what is left of it.
+    void geometryChange(const QRectF &new_geometry, const QRectF &old_geometry) override;
+    QImage take_ready_picture(QSize pixels) override;
+
+private:
+    struct Ahead;
+    std::shared_ptr<Ahead> _ahead;
 };
 
 } // namespace zk

@@ -103,25 +103,64 @@ QString PictureCache::file_for(const QString &full_key) const
     return _folder + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
-QImage PictureCache::read(const QString &file) const
+namespace {
+
+// Opens a picture file and reads its header; the size is checked against the file's length.
+bool open_picture(QFile &in, QSize &size)
 {
     // Unbuffered: the rows go straight from the file into the picture.
-    QFile in(file);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return {};
+        return false;
     Header header{};
     if (in.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)
         || std::memcmp(header.magic, MAGIC, sizeof MAGIC) != 0 || header.width <= 0 || header.height <= 0
         || header.width > 16384 || header.height > 16384)
+        return false;
+    if (in.size() != qint64(sizeof header) + qint64(header.width) * 4 * header.height)
+        return false;
+    size = QSize(header.width, header.height);
+    return true;
+}
+
+// Reads the rows into `picture`, which has the file's size; false leaves it partly written.
+bool read_rows(QFile &in, QImage &picture)
+{
+    const qint64 row = qint64(picture.width()) * 4;
+    const qint64 all = row * picture.height();
+    if (picture.bytesPerLine() == row)
+        return in.read(reinterpret_cast<char *>(picture.bits()), all) == all;
+    for (int y = 0; y < picture.height(); ++y) {
+        if (in.read(reinterpret_cast<char *>(picture.scanLine(y)), row) != row)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QImage PictureCache::read(const QString &file) const
+{
+    QFile in(file);
+    QSize size;
+    if (!open_picture(in, size))
         return {};
-    QImage picture(header.width, header.height, QImage::Format_ARGB32_Premultiplied);
-    const qint64 row = qint64(header.width) * 4;
-    if (in.size() != qint64(sizeof header) + row * header.height)
-        return {};
-    if (picture.bytesPerLine() != row
-        || in.read(reinterpret_cast<char *>(picture.bits()), row * header.height) != row * header.height)
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    if (!read_rows(in, picture))
         return {};
     return picture;
+}
+
+bool PictureCache::read_into(const QString &file, QImage &target) const
+{
+    QFile in(file);
+    QSize size;
+    if (!open_picture(in, size) || size != target.size())
+        return false;
+    if (read_rows(in, target))
+        return true;
+    // A file cut short under us: start the picture again from clear pixels.
+    target.fill(Qt::transparent);
+    return false;
 }
 
 void PictureCache::write_later(const QString &file, const QImage &picture)
@@ -160,6 +199,12 @@ void PictureCache::paint(QPainter &painter, const QString &what, const std::func
     if (path.isEmpty()) {
         draw(painter);
         return;
+    }
+    // A fresh image being painted whole takes the picture's rows straight into its pixels.
+    if (device->devType() == QInternal::Image && !painter.hasClipping()) {
+        auto *target = static_cast<QImage *>(device);
+        if (target->format() == QImage::Format_ARGB32_Premultiplied && read_into(path, *target))
+            return;
     }
     QImage picture = read(path);
     if (picture.size() != size) {

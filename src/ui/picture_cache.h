@@ -45,6 +45,8 @@ public:
 private:
     QString file_for(const QString &full_key) const;
     QImage read(const QString &file) const;
+    // Reads the picture kept in `file` over every pixel of `target`, when it has that size.
+    bool read_into(const QString &file, QImage &target) const;
     void write_later(const QString &file, const QImage &picture);
 
     mutable QMutex _mutex;

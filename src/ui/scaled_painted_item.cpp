@@ -1,17 +1,47 @@
 #include "ui/scaled_painted_item.h"
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 namespace zk {
 
 ScaledPaintedItem::ScaledPaintedItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
+    setFlag(ItemHasContents);
     setAntialiasing(true);
+}
+
+void ScaledPaintedItem::update()
+{
+    _dirty = true;
+    QQuickItem::update();
+}
+
+void ScaledPaintedItem::setTextureSize(QSize size)
+{
+    if (size == _texture_size)
+        return;
+    _texture_size = size;
+    update();
+}
+
+void ScaledPaintedItem::setOpaquePainting(bool opaque)
+{
+    if (opaque == _opaque)
+        return;
+    _opaque = opaque;
+    update();
 }
 
 QSize ScaledPaintedItem::wanted_texture_size() const
@@ -41,24 +71,84 @@ QSize ScaledPaintedItem::texture_size_for(QSizeF size, qreal sx, qreal sy)
     return QSize(pixels(size.width(), sx), pixels(size.height(), sy));
 }
 
+QSize ScaledPaintedItem::device_pixels(QSize texture_size) const
+{
+    const QQuickWindow *view = window();
+    return texture_size * (view ? view->effectiveDevicePixelRatio() : qApp->devicePixelRatio());
+}
+
+void ScaledPaintedItem::prepare_painter(QPainter &painter, QSize pixels, QSize box, bool antialiased)
+{
+    if (antialiased)
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(qreal(pixels.width()) / box.width(), qreal(pixels.height()) / box.height());
+}
+
+QImage ScaledPaintedItem::take_ready_picture(QSize)
+{
+    return {};
+}
+
 void ScaledPaintedItem::set_paints_only_when_shown(bool only_when_shown)
 {
     _paints_only_when_shown = only_when_shown;
 }
 
-QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *data)
+QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *)
 {
+    auto *node = static_cast<QSGImageNode *>(old_node);
+    const QSize box(qRound(width()), qRound(height()));
+    QQuickWindow *view = window();
+    if (box.width() <= 0 || box.height() <= 0 || !view) {
+        delete node;
+        _dirty = true;
+        return nullptr;
+    }
     if (_paints_only_when_shown && !isVisible()) {
         _paint_when_shown = true;
-        return old_node;
+        return node;
     }
     _paint_when_shown = false;
-    return QQuickPaintedItem::updatePaintNode(old_node, data);
+    const QSize pixels = device_pixels(_texture_size.isEmpty() ? box : _texture_size);
+    if (pixels.isEmpty()) {
+        delete node;
+        _dirty = true;
+        return nullptr;
+    }
+    if (!node) {
+        node = view->createImageNode();
+        node->setOwnsTexture(true);
+        _dirty = true;
+    }
+    static bool on = getenv("ZK_STAMPS");
+    timespec a{}, b{}; clock_gettime(CLOCK_MONOTONIC, &a);
+    if (_dirty || node->texture()->textureSize() != pixels) {
+        QImage picture = take_ready_picture(pixels);
+        if (picture.size() != pixels) {
+            picture = QImage(pixels, _opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+            picture.fill(_opaque ? Qt::black : Qt::transparent);
+            QPainter painter(&picture);
+            prepare_painter(painter, pixels, box, antialiasing());
+            paint(&painter);
+        }
+        // The texture takes the image as it is; nothing here keeps a second reference to it.
+        node->setTexture(view->createTextureFromImage(picture, _opaque ? QQuickWindow::TextureIsOpaque
+                                                                       : QQuickWindow::CreateTextureOptions()));
+        _dirty = false;
+    clock_gettime(CLOCK_MONOTONIC, &b);
+    if (on) std::fprintf(stderr, "paint %s %dx%d %lld\n", metaObject()->className(), pixels.width(), pixels.height(), (long long)((b.tv_sec-a.tv_sec)*1000000000LL + b.tv_nsec-a.tv_nsec));
+    }
+    node->setRect(QRectF(QPointF(0, 0), QSizeF(box)));
+    node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(pixels)));
+    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
 }
 
 void ScaledPaintedItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    QQuickPaintedItem::itemChange(change, value);
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
     if (change == ItemVisibleHasChanged && value.boolValue && _paint_when_shown)
         update();
     if (change != ItemSceneChange || value.window == _window)
@@ -74,13 +164,18 @@ void ScaledPaintedItem::itemChange(ItemChange change, const ItemChangeData &valu
     polish();
 }
 
+void ScaledPaintedItem::geometryChange(const QRectF &new_geometry, const QRectF &old_geometry)
+{
+    QQuickItem::geometryChange(new_geometry, old_geometry);
+    // The picture is drawn over the rounded box: a new box is a new picture.
+    if (qRound(new_geometry.width()) != qRound(old_geometry.width())
+        || qRound(new_geometry.height()) != qRound(old_geometry.height()))
+        update();
+}
+
 void ScaledPaintedItem::updatePolish()
 {
-    const QSize wanted = wanted_texture_size();
-    if (wanted != textureSize()) {
-        setTextureSize(wanted);
-        update();
-    }
+    setTextureSize(wanted_texture_size());
 }
 
 } // namespace zk

@@ -2,15 +2,22 @@
 
 #include <QMetaObject>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+
+class QPainter;
 
 namespace zk {
 
 // A painted item whose texture follows its on-screen scale, so it is neither blurred when the
 // layout is scaled up nor oversized when it is scaled down. The root rescales its view when the
 // window is resized, so a resize asks for the size again.
-class ScaledPaintedItem : public QQuickPaintedItem
+//
+// Each paint goes into a fresh image that becomes the texture as it is, without a copy: the
+// stock painted item fills its pixmap, copies it once more when the first paint detaches it from
+// its texture, and with a cached picture reads it into a third buffer, which at start-up is most
+// of the first frame's work.
+class ScaledPaintedItem : public QQuickItem
 {
     Q_OBJECT
     // Known to QML tooling as the base of the drawn widgets, never created from QML.
@@ -18,6 +25,18 @@ class ScaledPaintedItem : public QQuickPaintedItem
 
 public:
     explicit ScaledPaintedItem(QQuickItem *parent = nullptr);
+
+    // Paints in item coordinates; the painter is scaled to the texture and starts on transparent
+    // pixels (black ones when painting is opaque).
+    virtual void paint(QPainter *painter) = 0;
+    // Paints again for the next frame. Hides QQuickItem::update(), which only syncs.
+    void update();
+
+    // Texture pixels at a device pixel ratio of 1.
+    QSize textureSize() const { return _texture_size; }
+    void setTextureSize(QSize size);
+    // An opaque item covers every pixel of its box, so the renderer draws nothing beneath it.
+    void setOpaquePainting(bool opaque);
 
 protected:
     // Texture pixels wanted now; by default the item's size times its own scale in the scene.
@@ -29,8 +48,17 @@ protected:
     // over the size rounded to whole units, so at scale 1 a texture pixel is a screen pixel
     // exactly rather than stretched by a fraction of one.
     static QSize texture_size_for(QSizeF size, qreal sx, qreal sy);
+    // The image pixels behind a texture of `texture_size` in this item's window.
+    QSize device_pixels(QSize texture_size) const;
+    // Sets `painter` up as paint() expects it over an image of `pixels` for a box of `box`; safe
+    // on any thread.
+    static void prepare_painter(QPainter &painter, QSize pixels, QSize box, bool antialiased);
+    // A picture painted ahead (on a worker, say) for an image of `pixels`, handed over instead of
+    // painting now; a null image (the default) means paint now.
+    virtual QImage take_ready_picture(QSize pixels);
 
     void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void geometryChange(const QRectF &new_geometry, const QRectF &old_geometry) override;
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *data) override;
 
@@ -45,6 +73,9 @@ private:
     QPointer<QQuickWindow> _window;
     QMetaObject::Connection _width_changed;
     QMetaObject::Connection _height_changed;
+    QSize _texture_size;
+    bool _opaque = false;
+    bool _dirty = true;
     bool _paints_only_when_shown = false;
     bool _paint_when_shown = false;
 };

@@ -10,7 +10,7 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickPaintedItem>
+#include "ui/scaled_painted_item.h"
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -369,7 +369,7 @@ private slots:
         const QString pink = hex(UiTokens::PINK), cyan = hex(UiTokens::CYAN);
         QTRY_COMPARE(row(), QStringLiteral("#FFFFFFFF %1 %1 %2 %2").arg(pink, cyan));
         // The software renderer never blurs, so also check what the OpenGL one would upload.
-        const auto *painter = part(layer, "Box")->findChild<QQuickPaintedItem *>();
+        const auto *painter = part(layer, "Box")->findChild<zk::ScaledPaintedItem *>();
         QVERIFY(painter);
         QCOMPARE(painter->textureSize(), QSize(100, 60));
     }
