@@ -9,15 +9,39 @@
 
 namespace zk {
 
-void use_app_font()
+namespace {
+
+QStringList add_font()
 {
     const int font_id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Quicksand-Bold.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(font_id);
+    return QFontDatabase::applicationFontFamilies(font_id);
+}
+
+void set_app_font(const QStringList &families)
+{
     if (families.isEmpty())
         return;
     QFont font(families.first());
     font.setBold(true);
     QGuiApplication::setFont(font);
+}
+
+} // namespace
+
+void use_app_font()
+{
+    set_app_font(add_font());
+}
+
+AppFontLoader::AppFontLoader()
+    : _families(std::async(std::launch::async, &add_font))
+{
+}
+
+void AppFontLoader::use()
+{
+    if (_families.valid())
+        set_app_font(_families.get());
 }
 
 void warm_app_font(std::span<const int> pixel_sizes)

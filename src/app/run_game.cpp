@@ -18,6 +18,7 @@ int run_game(const AppOptions &options, const std::function<void(QQuickWindow &)
     QGuiApplication::setApplicationName(QStringLiteral("zorp_kix"));
     QGuiApplication::setOrganizationName(QStringLiteral("zorp_kix"));
 
+    AppFontLoader font;
     // Declared before the window, which uses the services until it is gone.
     std::unique_ptr<CompositionRoot> root;
     // The window's layouts load in the background while the font and the services start.
@@ -26,8 +27,8 @@ int run_game(const AppOptions &options, const std::function<void(QQuickWindow &)
     PictureCache::shared().set_folder(
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures"),
         PictureCache::running_build());
-    use_app_font();
     root = std::make_unique<CompositionRoot>(options);
+    font.use();
     if (!window.start(*root))
         return 1;
     if (before_show)
