@@ -250,14 +250,15 @@ void OpenAlOutput::play(int clip_id)
     Player &player = _players[std::size_t(clip_id)];
     if (!player.ready)
         return;
-    if (_resting) {
-        // Resuming restarts the mixer at once; the source below is picked up by its first period.
-        _device->resume(_device->device);
-        _resting = false;
-    }
     // The ring's next voice is the one started longest ago; playing it again restarts it.
     alSourcePlay(player.voices[std::size_t(player.next)]);
     player.next = (player.next + 1) % VOICES;
+    if (_resting) {
+        // Started after the source, so the mixer's first period already holds it: a sound card's
+        // backend mixes its whole buffer at once when it starts, silence if nothing was playing.
+        _device->resume(_device->device);
+        _resting = false;
+    }
     if (_rest_timer) {
         _quiet_from_ms = std::max(_quiet_from_ms, _now_ms() + player.length_ms);
         check_rest_later();
