@@ -10,12 +10,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -42,12 +44,16 @@ double cpu_seconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Runs the event loop for IDLE_MS and reports the share of one core the process used.
+// Runs the event loop for IDLE_MS, as the app's own loop runs, and reports the share of one core
+// the process used. Not QTest::qWait: it wakes every 10 ms to poll, which alone costs about half
+// a percent of a core and hid what the app itself spends.
 void measure_idle(benchmark::State &state, const char *name)
 {
     for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(IDLE_MS, &loop, &QEventLoop::quit);
         const double before = cpu_seconds();
-        QTest::qWait(IDLE_MS);
+        loop.exec();
         const double used = cpu_seconds() - before;
         state.SetIterationTime(IDLE_MS / 1e3);
         state.counters["cpu_%_of_core"] = used / (IDLE_MS / 1e3) * 100.0;
