@@ -9,9 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 namespace zk {
 
@@ -120,8 +117,6 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
         node->setOwnsTexture(true);
         _dirty = true;
     }
-    static bool on = getenv("ZK_STAMPS");
-    timespec a{}, b{}; clock_gettime(CLOCK_MONOTONIC, &a);
     if (_dirty || node->texture()->textureSize() != pixels) {
         QImage picture = take_ready_picture(pixels);
         if (picture.size() != pixels) {
@@ -135,8 +130,6 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
         node->setTexture(view->createTextureFromImage(picture, _opaque ? QQuickWindow::TextureIsOpaque
                                                                        : QQuickWindow::CreateTextureOptions()));
         _dirty = false;
-    clock_gettime(CLOCK_MONOTONIC, &b);
-    if (on) std::fprintf(stderr, "paint %s %dx%d %lld\n", metaObject()->className(), pixels.width(), pixels.height(), (long long)((b.tv_sec-a.tv_sec)*1000000000LL + b.tv_nsec-a.tv_nsec));
     }
     node->setRect(QRectF(QPointF(0, 0), QSizeF(box)));
     node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(pixels)));

@@ -1,4 +1,5 @@
 #include "ui/avatar.h"
+#include "ui/backdrop.h"
 #include "ui/drawn_icon.h"
 #include "ui/drawn_item.h"
 #include "ui/game_icon.h"
@@ -14,7 +15,7 @@ using zk::UiTokens;
 
 namespace {
 
-// A drawing that counts its paints and fills its box red.
+// A drawing that counts its paints and fills its box with its colour, red at first.
 class CountingDrawing final : public zk::DrawnItem
 {
 public:
@@ -22,9 +23,10 @@ public:
     void paint(QPainter *painter) override
     {
         ++paints;
-        painter->fillRect(box(), Qt::red);
+        painter->fillRect(box(), color);
     }
     int paints = 0;
+    QColor color = Qt::red;
 };
 
 // A drawing of one-unit columns, black and white in turn.
@@ -189,6 +191,77 @@ private slots:
                 wrong << QStringLiteral("%1: %2").arg(x).arg(shot.pixelColor(10 + x, 20).name());
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    }
+
+    void a_drawing_paints_again_only_when_its_picture_changes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("paints");
+        QTest::addColumn<QColor>("shown");
+        QTest::newRow("moved") << "move" << 0 << QColor(Qt::red);
+        QTest::newRow("filtered otherwise") << "smooth" << 0 << QColor(Qt::red);
+        QTest::newRow("asked to paint") << "update" << 1 << QColor(Qt::blue);
+        QTest::newRow("resized") << "resize" << 1 << QColor(Qt::blue);
+    }
+
+    // Each paint makes a new picture for the texture, so a frame that only moves the item or
+    // changes how its texture is filtered must reuse the last one, and one after a change of look
+    // or size must not.
+    void a_drawing_paints_again_only_when_its_picture_changes()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, paints);
+        QFETCH(QColor, shown);
+        QQuickWindow window;
+        window.resize(100, 100);
+        CountingDrawing drawing(window.contentItem());
+        drawing.setPosition(QPointF(10, 10));
+        drawing.setSize(QSizeF(40, 40));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.grabWindow().pixelColor(20, 20), QColor(Qt::red));
+        const int before = drawing.paints;
+
+        drawing.color = Qt::blue;
+        if (change == "move")
+            drawing.setPosition(QPointF(12, 12));
+        else if (change == "smooth")
+            drawing.setSmooth(false);
+        else if (change == "update")
+            drawing.update();
+        else
+            drawing.setSize(QSizeF(44, 44));
+        QCOMPARE(window.grabWindow().pixelColor(25, 25), shown);
+        QCOMPARE(drawing.paints - before, paints);
+    }
+
+    void the_backdrop_painted_ahead_matches_one_painted_in_place_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("portrait") << QSize(108, 192);
+        QTest::newRow("resized before the first frame") << QSize(0, 0);
+    }
+
+    // The backdrop starts its picture on a worker once it has a size; the frame must show what
+    // painting it in place shows, also when a later size makes the early picture useless.
+    void the_backdrop_painted_ahead_matches_one_painted_in_place()
+    {
+        QFETCH(QSize, size);
+        const QSize shown(108, 192);
+        QQuickWindow window;
+        window.resize(shown);
+        zk::Backdrop backdrop(window.contentItem());
+        backdrop.setSize(size.isEmpty() ? QSizeF(60, 60) : QSizeF(size));
+        backdrop.setSize(QSizeF(shown));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QImage expected(shown, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        zk::paint_backdrop(painter, QRectF(QPointF(0, 0), QSizeF(shown)));
+        painter.end();
+        QCOMPARE(window.grabWindow().convertToFormat(QImage::Format_RGB32), expected);
     }
 
     void drawn_items_ignore_touches()
