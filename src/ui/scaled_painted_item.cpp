@@ -98,7 +98,7 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
     QQuickWindow *view = window();
     if (box.width() <= 0 || box.height() <= 0 || !view) {
         delete node;
-        _dirty = true;
+        drop_pictures();
         return nullptr;
     }
     if (_paints_only_when_shown && !isVisible()) {
@@ -109,7 +109,7 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
     const QSize pixels = device_pixels(_texture_size.isEmpty() ? box : _texture_size);
     if (pixels.isEmpty()) {
         delete node;
-        _dirty = true;
+        drop_pictures();
         return nullptr;
     }
     if (!node) {
@@ -118,23 +118,43 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
         _dirty = true;
     }
     if (_dirty || node->texture()->textureSize() != pixels) {
-        QImage picture = take_ready_picture(pixels);
-        if (picture.size() != pixels) {
-            picture = QImage(pixels, _opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-            picture.fill(_opaque ? Qt::black : Qt::transparent);
-            QPainter painter(&picture);
+        QImage ready = take_ready_picture(pixels);
+        if (ready.size() == pixels) {
+            _back = std::move(ready);
+        } else {
+            const QImage::Format format = _opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+            if (_back.size() != pixels || _back.format() != format)
+                _back = QImage(pixels, format);
+            _back.fill(_opaque ? Qt::black : Qt::transparent);
+            QPainter painter(&_back);
             prepare_painter(painter, pixels, box, antialiasing());
             paint(&painter);
         }
-        // The texture takes the image as it is; nothing here keeps a second reference to it.
-        node->setTexture(view->createTextureFromImage(picture, _opaque ? QQuickWindow::TextureIsOpaque
-                                                                       : QQuickWindow::CreateTextureOptions()));
+        // The texture shares the image; the one it replaces is let go with the old texture, so
+        // the next paint reuses that buffer without a copy instead of taking fresh memory.
+        node->setTexture(view->createTextureFromImage(_back, _opaque ? QQuickWindow::TextureIsOpaque
+                                                                     : QQuickWindow::CreateTextureOptions()));
+        std::swap(_front, _back);
         _dirty = false;
     }
     node->setRect(QRectF(QPointF(0, 0), QSizeF(box)));
     node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(pixels)));
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     return node;
+}
+
+void ScaledPaintedItem::drop_pictures()
+{
+    _front = QImage();
+    _back = QImage();
+    _dirty = true;
+}
+
+void ScaledPaintedItem::releaseResources()
+{
+    // The scene graph drops the node and its texture; the pictures go with them.
+    QQuickItem::releaseResources();
+    drop_pictures();
 }
 
 void ScaledPaintedItem::itemChange(ItemChange change, const ItemChangeData &value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -13,10 +14,10 @@ namespace zk {
 // layout is scaled up nor oversized when it is scaled down. The root rescales its view when the
 // window is resized, so a resize asks for the size again.
 //
-// Each paint goes into a fresh image that becomes the texture as it is, without a copy: the
-// stock painted item fills its pixmap, copies it once more when the first paint detaches it from
-// its texture, and with a cached picture reads it into a third buffer, which at start-up is most
-// of the first frame's work.
+// Each paint goes into an image that becomes the texture as it is, without a copy: the stock
+// painted item fills its pixmap, copies it once more when the first paint detaches it from its
+// texture, and with a cached picture reads it into a third buffer, which at start-up is most of
+// the first frame's work. An item painted again reuses the buffer its last texture let go.
 class ScaledPaintedItem : public QQuickItem
 {
     Q_OBJECT
@@ -61,18 +62,24 @@ protected:
     void geometryChange(const QRectF &new_geometry, const QRectF &old_geometry) override;
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *data) override;
+    void releaseResources() override;
 
     // Hidden, the item leaves its picture as it was and paints when it is shown: many parts of
     // a screen (focus frames, pills and glows their style leaves out) start hidden and stay so.
     void set_paints_only_when_shown(bool only_when_shown);
 
 private:
+    void drop_pictures();
+
     // The window whose size changes this item follows, and the two connections to it: made once
     // per window and dropped as soon as the item leaves it, so that items waiting for deletion
     // cost the window nothing.
     QPointer<QQuickWindow> _window;
     QMetaObject::Connection _width_changed;
     QMetaObject::Connection _height_changed;
+    // The picture the texture shows, and the one it showed before, painted over next time.
+    QImage _front;
+    QImage _back;
     QSize _texture_size;
     bool _opaque = false;
     bool _dirty = true;
