@@ -207,7 +207,7 @@ void NumberTile::geometryChange(const QRectF &new_geometry, const QRectF &old_ge
 {
     ScaledPaintedItem::geometryChange(new_geometry, old_geometry);
     if (new_geometry.size() != old_geometry.size()) {
-        for (QQuickItem *layer : {static_cast<QQuickItem *>(_flash_box), static_cast<QQuickItem *>(_flash_border)}) {
+        for (TileLayer *layer : {_flash_box, _flash_border}) {
             layer->setSize(new_geometry.size());
             layer->polish();
             layer->update();
