@@ -4,6 +4,7 @@
 #include "app/app_options.h"
 #include "app/app_window.h"
 #include "app/composition_root.h"
+#include "app/plugin_preload.h"
 #include "ui/picture_cache.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ int run_game(const AppOptions &options, const std::function<void(QQuickWindow &)
     QGuiApplication::setApplicationName(QStringLiteral("zorp_kix"));
     QGuiApplication::setOrganizationName(QStringLiteral("zorp_kix"));
 
+    const PluginPreload plugins;
     AppFontLoader font;
     // Declared before the window, which uses the services until it is gone.
     std::unique_ptr<CompositionRoot> root;
