@@ -87,7 +87,9 @@ void AppWindow::show()
         return;
     }
     if (!_options.grab_file.isEmpty())
-        grab_when_settled(*_window, *_root, _options.grab_file, [](int code) { QCoreApplication::exit(code); });
+        grab_when_settled(
+            *_window, *_root, _options.grab_file, [](int code) { QCoreApplication::exit(code); },
+            [services = _services] { return services->simulated_answers_pending(); });
 }
 
 } // namespace zk

@@ -212,6 +212,14 @@ GamesSdk &CompositionRoot::games_sdk() const
     return *_games_sdk;
 }
 
+bool CompositionRoot::simulated_answers_pending() const
+{
+    if (auto *network = qobject_cast<SimulatedAdSdk *>(_ad_sdk.get()); network && network->answers().pending_count() > 0)
+        return true;
+    auto *games = qobject_cast<SimulatedGamesSdk *>(_games_sdk.get());
+    return games && games->answers().pending_count() > 0;
+}
+
 void CompositionRoot::show_stand_ins(QQuickWindow &window) const
 {
     if (auto *simulated = qobject_cast<SimulatedAdSdk *>(_ad_sdk.get()); simulated && simulated->script().waits_for_player)

@@ -68,6 +68,8 @@ public:
     // The simulated ad network's forms and ads, in front of the screens of `window`, where the
     // player answers and closes them; nothing with the real services.
     void show_stand_ins(QQuickWindow &window) const;
+    // Whether a stand-in of --simulate-services still owes an answer it will give by itself.
+    bool simulated_answers_pending() const;
 
 private:
     QString _data_dir;

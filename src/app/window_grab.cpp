@@ -14,11 +14,12 @@ namespace {
 
 // Long enough for a slow software frame, short enough that a stuck run still ends.
 constexpr int TIMEOUT_MS = 15000;
+constexpr int QUIET_CHECK_MS = 50;
 
 } // namespace
 
 void grab_when_settled(QQuickWindow &window, MainScreen &root, const QString &file,
-                       std::function<void(int exit_code)> done)
+                       std::function<void(int exit_code)> done, std::function<bool()> busy)
 {
     // Shared by the paths below so that only the first of them reports.
     auto finish = std::make_shared<std::function<void(int)>>(std::move(done));
@@ -53,13 +54,23 @@ void grab_when_settled(QQuickWindow &window, MainScreen &root, const QString &fi
         window.update();
     };
 
+    // Answers still on their way would change the screen after the picture: wait them out.
+    auto when_quiet = std::make_shared<std::function<void()>>();
+    *when_quiet = [&window, busy, after_frame, weak = std::weak_ptr<std::function<void()>>(when_quiet)] {
+        if (!busy || !busy()) {
+            after_frame();
+            return;
+        }
+        if (const auto again = weak.lock())
+            QTimer::singleShot(QUIET_CHECK_MS, &window, [again] { (*again)(); });
+    };
     if (root.is_settled()) {
-        after_frame();
+        (*when_quiet)();
     } else {
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(&root, &MainScreen::screen_shown, &window, [connection, after_frame] {
+        *connection = QObject::connect(&root, &MainScreen::screen_shown, &window, [connection, when_quiet] {
             QObject::disconnect(*connection);
-            after_frame();
+            (*when_quiet)();
         });
     }
     QTimer::singleShot(TIMEOUT_MS, &window, [finish, report] {

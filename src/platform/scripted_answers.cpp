@@ -17,7 +17,11 @@ void ScriptedAnswers::answer(std::function<void()> deliver, int delay_ms)
         _held.append(std::move(deliver));
         return;
     }
-    QTimer::singleShot(std::max(0, delay_ms), _context, std::move(deliver));
+    ++_on_the_way;
+    QTimer::singleShot(std::max(0, delay_ms), _context, [this, deliver = std::move(deliver)] {
+        --_on_the_way;
+        deliver();
+    });
 }
 
 void ScriptedAnswers::release(int index)

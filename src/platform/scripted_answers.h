@@ -20,6 +20,8 @@ public:
 
     void set_holding(bool holding) { _holding = holding; }
     int held_count() const { return int(_held.size()); }
+    // Answers asked for and not yet delivered, held or on their way.
+    int pending_count() const { return _on_the_way + held_count(); }
     // Delivers one held answer now; answers are numbered in the order they were asked.
     void release(int index = 0);
     void release_all();
@@ -27,6 +29,7 @@ public:
 private:
     QObject *_context;
     bool _holding = false;
+    int _on_the_way = 0;
     QList<std::function<void()>> _held;
 };
 

@@ -74,6 +74,27 @@ private slots:
             QCOMPARE(shot.pixelColor(135, 240), QColor("#07070F")); // the backdrop alone
     }
 
+    // The stand-ins answer a little later, as a phone's services would: a picture taken as soon as
+    // the screen has faded in would show the boards before sign-in.
+    void grab_with_simulated_services_waits_for_their_answers()
+    {
+        _options.window_size = {270, 480};
+        _options.simulate_services = true;
+        _options.open_screen = zk::AppState::LEADERBOARDS;
+        _options.grab_file = _dir.filePath("online.png");
+        zk::CompositionRoot services(_options);
+        zk::AppWindow app(services, _options);
+        if (!zk::MainScreen::SCREENS.contains(zk::AppState::LEADERBOARDS))
+            QSKIP("no leaderboards screen in this build");
+        app.show();
+        QCOMPARE(run_app(), 0);
+        QVERIFY(QFile::exists(_options.grab_file));
+        QVERIFY(!services.simulated_answers_pending());
+        const QObject *boards = app.root()->current();
+        QCOMPARE(boards->property("status_text").toString(), QStringLiteral("Signed in as Sim Player"));
+        QVERIFY(boards->property("rows").toList().size() > 1);
+    }
+
     void grab_into_a_missing_folder_fails_the_run()
     {
         _options.grab_file = _dir.filePath("no/such/folder/shot.png");
