@@ -73,7 +73,9 @@ shot profile "$progress" --open profile
 shot stats_fresh "" --open stats
 shot stats "$progress" --open stats
 shot leaderboards "$progress" --open leaderboards
-shot leaderboards_online "$progress" --simulate-services --open leaderboards
+# Launched first just now, so the ads' grace period keeps the consent form off the boards.
+shot leaderboards_online "${progress/first_launch_unix=1700000000/first_launch_unix=$(date +%s)}" \
+  --simulate-services --open leaderboards
 shot settings "$progress" --open settings
 shot privacy "" --open privacy
 

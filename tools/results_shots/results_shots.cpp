@@ -5,6 +5,7 @@
 #include "app/app_font.h"
 #include "app/app_options.h"
 #include "app/composition_root.h"
+#include "platform/simulated_ad_sdk.h"
 #include "screens/main/main_screen.h"
 #include "services/ads.h"
 #include "services/app_state.h"
@@ -81,8 +82,17 @@ int main(int argc, char *argv[])
           {"new_badges", QStringList{"first_star", "rounds_10"}}},
          1300);
     // The offer needs the simulated network up: its shortened grace period, consent and a loaded ad.
-    if (!wait_until([&] { return services.ads().is_rewarded_ready(); }, 15000))
-        std::fputs("no rewarded ad loaded; the unlock offer will be missing\n", stderr);
+    // The consent form waits for a player, so the tool answers it as one would.
+    if (auto *network = dynamic_cast<zk::SimulatedAdSdk *>(&services.ad_sdk())) {
+        if (wait_until([&] { return network->showing() == zk::SimulatedAdSdk::Showing::ConsentForm; }, 15000))
+            network->answer_form(true);
+    }
+    if (!wait_until([&] { return services.ads().is_rewarded_ready(); }, 15000)) {
+        // A picture of the failed level without its offer would pass for the real screen.
+        std::fputs("no rewarded ad loaded; the failed level's unlock offer cannot be shown\n", stderr);
+        delete root;
+        return 1;
+    }
     shot("results_level_failed", QStringLiteral("fast_tap"),
          {{"score", 31}, {"value_text", "31"}, {"unit_text", "taps in 10 seconds"}, {"detail_text", "2 decoy hits (-4)"},
           {"level", 5}, {"stars", 0}, {"star_hint", "So close! 9 more taps for a star."}, {"previous_stars", 0},
