@@ -200,13 +200,16 @@ void PictureCache::paint(QPainter &painter, const QString &what, const std::func
         draw(painter);
         return;
     }
-    // A fresh image being painted whole takes the picture's rows straight into its pixels.
-    if (device->devType() == QInternal::Image && !painter.hasClipping()) {
-        auto *target = static_cast<QImage *>(device);
-        if (target->format() == QImage::Format_ARGB32_Premultiplied && read_into(path, *target))
+    // An image painted whole takes the picture's rows straight into its pixels; no picture, or a
+    // damaged one, is drawn below without asking the disk a second time.
+    QImage picture;
+    if (device->devType() == QInternal::Image && !painter.hasClipping()
+        && static_cast<QImage *>(device)->format() == QImage::Format_ARGB32_Premultiplied) {
+        if (read_into(path, *static_cast<QImage *>(device)))
             return;
+    } else {
+        picture = read(path);
     }
-    QImage picture = read(path);
     if (picture.size() != size) {
         picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
