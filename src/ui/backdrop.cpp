@@ -121,12 +121,9 @@ void Backdrop::geometryChange(const QRectF &new_geometry, const QRectF &old_geom
     _ahead = ahead;
     const QRectF area = box();
     QThreadPool::globalInstance()->start([ahead, area, rounded, antialiased = antialiasing()] {
-        QImage picture(ahead->pixels, QImage::Format_RGB32);
-        picture.fill(Qt::black);
-        QPainter painter(&picture);
-        prepare_painter(painter, ahead->pixels, rounded, antialiased);
-        paint_backdrop(painter, area);
-        painter.end();
+        QImage picture;
+        paint_picture(picture, ahead->pixels, rounded, true, antialiased,
+                      [area](QPainter &painter) { paint_backdrop(painter, area); });
         std::lock_guard lock(ahead->mutex);
         ahead->picture = std::move(picture);
         ahead->done = true;

@@ -74,11 +74,18 @@ QSize ScaledPaintedItem::device_pixels(QSize texture_size) const
     return texture_size * (view ? view->effectiveDevicePixelRatio() : qApp->devicePixelRatio());
 }
 
-void ScaledPaintedItem::prepare_painter(QPainter &painter, QSize pixels, QSize box, bool antialiased)
+void ScaledPaintedItem::paint_picture(QImage &picture, QSize pixels, QSize box, bool opaque, bool antialiased,
+                                      const std::function<void(QPainter &)> &draw)
 {
+    const QImage::Format format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (picture.size() != pixels || picture.format() != format)
+        picture = QImage(pixels, format);
+    picture.fill(opaque ? Qt::black : Qt::transparent);
+    QPainter painter(&picture);
     if (antialiased)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.scale(qreal(pixels.width()) / box.width(), qreal(pixels.height()) / box.height());
+    draw(painter);
 }
 
 QImage ScaledPaintedItem::take_ready_picture(QSize)
@@ -122,13 +129,7 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
         if (ready.size() == pixels) {
             _back = std::move(ready);
         } else {
-            const QImage::Format format = _opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-            if (_back.size() != pixels || _back.format() != format)
-                _back = QImage(pixels, format);
-            _back.fill(_opaque ? Qt::black : Qt::transparent);
-            QPainter painter(&_back);
-            prepare_painter(painter, pixels, box, antialiasing());
-            paint(&painter);
+            paint_picture(_back, pixels, box, _opaque, antialiasing(), [this](QPainter &painter) { paint(&painter); });
         }
         // The texture shares the image; the one it replaces is let go with the old texture, so
         // the next paint reuses that buffer without a copy instead of taking fresh memory.

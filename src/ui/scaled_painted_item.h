@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 class QPainter;
 
 namespace zk {
@@ -51,9 +53,11 @@ protected:
     static QSize texture_size_for(QSizeF size, qreal sx, qreal sy);
     // The image pixels behind a texture of `texture_size` in this item's window.
     QSize device_pixels(QSize texture_size) const;
-    // Sets `painter` up as paint() expects it over an image of `pixels` for a box of `box`; safe
-    // on any thread.
-    static void prepare_painter(QPainter &painter, QSize pixels, QSize box, bool antialiased);
+    // Makes `picture` an image of `pixels` (keeping its buffer when it already is one), clears it
+    // and calls `draw` with a painter set up as paint() expects it for a box of `box`; safe on any
+    // thread, so a picture painted ahead matches one painted in place.
+    static void paint_picture(QImage &picture, QSize pixels, QSize box, bool opaque, bool antialiased,
+                              const std::function<void(QPainter &)> &draw);
     // A picture painted ahead (on a worker, say) for an image of `pixels`, handed over instead of
     // painting now; a null image (the default) means paint now.
     virtual QImage take_ready_picture(QSize pixels);
