@@ -5,11 +5,9 @@
 
 #include <QEasingCurve>
 #include <QGuiApplication>
-#include <QLineF>
 #include <QQuickWindow>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zk {
 
@@ -183,17 +181,9 @@ void NumberTile::paint(QPainter *painter)
 
 QSize NumberTile::wanted_texture_size() const
 {
-    const QQuickItem *above = parentItem();
-    qreal sx = 1.0;
-    qreal sy = 1.0;
-    if (above) {
-        const QPointF origin = above->mapToScene(QPointF(0, 0));
-        sx = QLineF(origin, above->mapToScene(QPointF(1, 0))).length();
-        sy = QLineF(origin, above->mapToScene(QPointF(0, 1))).length();
-    }
-    // The painted item applies the screen's pixel ratio itself; multiplying here would paint four
-    // times the pixels on a 2x phone.
-    return QSize(std::max(1, int(std::ceil(width() * sx))), std::max(1, int(std::ceil(height() * sy))));
+    // At the grid's scale: the tile's own pop and shake are transforms that never repaint it. The
+    // base item applies the screen's pixel ratio itself.
+    return texture_size_at_scale_of(parentItem());
 }
 
 void NumberTile::itemChange(ItemChange change, const ItemChangeData &value)
