@@ -71,7 +71,10 @@ struct ShotApp
     zk::MainScreen *show_root(QQuickWindow &window, QSize size)
     {
         window.resize(size);
-        zk::MainScreen *root = zk::MainScreen::create(engine, window, services->screen_services(), services->device());
+        zk::ScreenServices screen_services = services->screen_services();
+        // A fixed seed: the same round, and so the same picture, at every run.
+        screen_services.round_seed = [] { return quint64(20270101); };
+        zk::MainScreen *root = zk::MainScreen::create(engine, window, screen_services, services->device());
         if (root)
             window.show();
         return root;

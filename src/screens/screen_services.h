@@ -2,6 +2,8 @@
 
 #include "core/round_clock.h"
 
+#include <functional>
+
 namespace zk {
 
 class Ads;
@@ -33,6 +35,8 @@ struct ScreenServices
     // The clock rounds run on (µs), and the one input stamps are read against; empty: the steady clock.
     RoundClock::UsecSource round_clock{};
     RoundClock::UsecSource input_clock{};
+    // Seeds each round's random draws; empty: a seed from the clock.
+    std::function<quint64()> round_seed{};
 };
 
 } // namespace zk

@@ -64,6 +64,8 @@ void PlayScreen::entered_tree()
         _time_source = services().round_clock;
     if (services().input_clock)
         _event_age = EventAge(services().input_clock);
+    if (services().round_seed && !_seed_source)
+        _seed_source = services().round_seed;
 
     const QVariantMap game = GameRegistry::get_game(_game_id);
     const QString title = record::get_text(game, QStringLiteral("title"));
