@@ -7,8 +7,32 @@ macro(zk_include_areas)
       message(FATAL_ERROR "Area '${_area}' is listed in ${CMAKE_CURRENT_LIST_DIR} but ${_area}.cmake does not exist")
     endif()
     include(${CMAKE_CURRENT_LIST_DIR}/${_area}.cmake)
+    # Kept per folder, so a layer's tests can follow its areas instead of keeping their own list.
+    set_property(GLOBAL APPEND PROPERTY ZK_AREAS_${CMAKE_CURRENT_LIST_DIR} ${_area})
   endforeach()
 endmacro()
+
+# The QML type registration that qt_add_qml_module writes includes each header by its bare name,
+# so every folder that holds one of the target's headers goes on the target's include path.
+function(zk_include_header_folders target)
+  get_target_property(_sources ${target} SOURCES)
+  set(_folders "")
+  foreach(_source IN LISTS _sources)
+    if(NOT _source MATCHES "\\.h$" OR _source MATCHES "^\\$<")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE ${_source})
+      set(_source ${CMAKE_CURRENT_SOURCE_DIR}/${_source})
+    endif()
+    get_filename_component(_folder ${_source} DIRECTORY)
+    # The layer's sub-folders only: generated headers live in the build tree.
+    if(_folder MATCHES "^${CMAKE_CURRENT_SOURCE_DIR}/")
+      list(APPEND _folders ${_folder})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _folders)
+  target_include_directories(${target} PRIVATE ${_folders})
+endfunction()
 
 # zk_add_test(NAME <name> SOURCES <files...> LIBS <targets...>)
 # One QtTest executable, run headless by CTest as "<layer>.<name>".

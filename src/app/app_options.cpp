@@ -2,7 +2,7 @@
 
 #include "core/game_registry.h"
 #include "core/levels.h"
-#include "services/app_state.h"
+#include "screens/registered_screens.h"
 
 #include <QRegularExpression>
 
@@ -20,6 +20,27 @@ QSize parse_size(const QString &text)
     // A larger window would only ask the kernel for gigabytes of pixels and be killed.
     const auto fits = [](int side) { return side >= 1 && side <= AppOptions::MAX_WINDOW_SIDE; };
     return fits(size.width()) && fits(size.height()) ? size : QSize();
+}
+
+// An option's line of the usage: its description starts in the second column and wraps under it,
+// each line no wider than the widest of the others.
+QString option_line(const QString &option, const QString &description)
+{
+    constexpr qsizetype WIDTH = 87;
+    const QString indent(20, QLatin1Char(' '));
+    QString text;
+    QString line = (QStringLiteral("  ") + option).leftJustified(indent.size());
+    bool line_empty = true;
+    for (const QString &word : description.split(QLatin1Char(' '))) {
+        if (!line_empty && line.size() + 1 + word.size() > WIDTH) {
+            text += line + QLatin1Char('\n');
+            line = indent;
+            line_empty = true;
+        }
+        line += (line_empty ? QString() : QStringLiteral(" ")) + word;
+        line_empty = false;
+    }
+    return text + line + QLatin1Char('\n');
 }
 
 } // namespace
@@ -45,7 +66,7 @@ AppOptions AppOptions::parse(const QStringList &arguments)
             options.data_dir = value_of(i, arg);
         } else if (arg == QLatin1String("--open")) {
             options.open_screen = value_of(i, arg);
-            if (options.error.isEmpty() && !AppState::screen_ids().contains(options.open_screen))
+            if (options.error.isEmpty() && !RegisteredScreens::open_of(options.open_screen))
                 options.error = QStringLiteral("Unknown screen: %1").arg(options.open_screen);
         } else if (arg == QLatin1String("--game")) {
             options.open_game = value_of(i, arg);
@@ -77,11 +98,11 @@ AppOptions AppOptions::parse(const QStringList &arguments)
 
 QString AppOptions::usage()
 {
-    return QStringLiteral(
-        "Usage: zorp_kix [options]\n"
-        "  --data-dir DIR    keep the save file in DIR instead of the user-data directory\n"
-        "  --open SCREEN     after start-up, request SCREEN (home, levels, intro, play, results,\n"
-        "                    profile, stats, leaderboards, settings, privacy)\n"
+    const QString screens = RegisteredScreens::ids().join(QStringLiteral(", "));
+    return QStringLiteral("Usage: zorp_kix [options]\n"
+                          "  --data-dir DIR    keep the save file in DIR instead of the user-data directory\n")
+        + option_line(QStringLiteral("--open SCREEN"), QStringLiteral("after start-up, request SCREEN (%1)").arg(screens))
+        + QStringLiteral(
         "  --game ID         the game for --open (fast_tap, reaction_test, number_rush)\n"
         "  --level N         the level for --open (0: classic free play)\n"
         "  --size WxH        initial window size in device pixels (default 540x960)\n"

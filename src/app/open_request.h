@@ -6,8 +6,8 @@ namespace zk {
 
 class AppState;
 
-// Makes the AppState request that --open names, so its guards apply and log as usual. Answers
-// whether the request passed them.
+// Makes the request of the screen that --open names, with --game and --level, so AppState's guards
+// apply and log as usual. Answers whether the request passed them.
 bool open_requested_screen(AppState &app_state, const AppOptions &options);
 
 } // namespace zk

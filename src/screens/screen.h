@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/open_args.h"
 #include "screens/screen_services.h"
 #include "screens/touch_point.h"
 
@@ -12,6 +13,8 @@ namespace zk {
 // The base of every screen the root shows: the root builds it, hands it the services and the
 // request's parameters, puts it in the tree and then forwards the back gesture, raw touches and the
 // app being paused.
+// Each screen class also declares `static void open(AppState &, const OpenArgs &)`: the AppState
+// request that --open makes for it, called through the table its registration generates.
 class Screen : public QQuickItem
 {
     Q_OBJECT

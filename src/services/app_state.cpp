@@ -6,13 +6,6 @@
 
 namespace zk {
 
-const QStringList &AppState::screen_ids()
-{
-    static const QStringList ids{HOME, LEVELS, INTRO, PLAY, RESULTS,
-                                 PROFILE, STATS, LEADERBOARDS, SETTINGS, PRIVACY};
-    return ids;
-}
-
 AppState::AppState(LevelGate level_unlocked, QObject *parent)
     : QObject(parent)
     , _level_unlocked(std::move(level_unlocked))
@@ -80,6 +73,11 @@ void AppState::open_settings()
 void AppState::open_privacy()
 {
     request(PRIVACY, {});
+}
+
+void AppState::open_screen(const QString &screen)
+{
+    request(screen, {});
 }
 
 bool AppState::known_game(const QString &game_id) const

@@ -31,8 +31,6 @@ public:
     static inline const QString SETTINGS = QStringLiteral("settings");
     static inline const QString PRIVACY = QStringLiteral("privacy");
 
-    static const QStringList &screen_ids();
-
     // Answers whether a ladder level (1 to 20) of a game is open; the save store owns that rule.
     using LevelGate = std::function<bool(const QString &game_id, int level)>;
 
@@ -50,6 +48,9 @@ public:
     Q_INVOKABLE void open_leaderboards(const QString &game_id = QString());
     Q_INVOKABLE void open_settings();
     Q_INVOKABLE void open_privacy();
+    // A screen whose request carries an empty record and passes no guard, as one added beside these
+    // may be; the root shows whatever registered under the id.
+    void open_screen(const QString &screen);
 
 signals:
     void screen_requested(const QString &screen, const QVariantMap &params);

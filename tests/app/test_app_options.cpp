@@ -1,5 +1,7 @@
 #include "app/app_options.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using zk::AppOptions;
@@ -81,6 +83,16 @@ private slots:
         QCOMPARE(options.open_level, level);
         QCOMPARE(options.window_size, size);
         QCOMPARE(options.grab_file, grab);
+    }
+
+    // The README shows --help as it prints; the --open list grows with every screen registered.
+    void readme_shows_the_usage()
+    {
+        QFile readme(SOURCE_DIR "/README.md");
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const QString usage = AppOptions::usage().remove(QRegularExpression("^Usage: "));
+        QVERIFY2(text.contains("```\n" + usage + "```\n"), qPrintable(usage));
     }
 
     void parsing_stops_at_the_first_error()

@@ -1,5 +1,8 @@
+#include "app/app_options.h"
 #include "app/composition_root.h"
+#include "app/open_request.h"
 #include "screens/main/main_screen.h"
+#include "screens/registered_screens.h"
 #include "services/app_state.h"
 
 #include <QQmlEngine>
@@ -28,48 +31,43 @@ void count_problems(QtMsgType type, const QMessageLogContext &context, const QSt
 
 } // namespace
 
-// Builds every screen of the production table once, with the services the app runs with, as the
-// root does, and fails on any warning or error.
+// Opens every registered screen as the command line asks for it, with the services the app runs
+// with, and fails on any warning or error while the root builds it.
 class TestRegisteredScreens : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void every_screen_builds_data()
+    void every_screen_opens_from_the_command_line_data()
     {
         QTest::addColumn<QString>("screen");
-        for (auto it = zk::MainScreen::SCREENS.cbegin(); it != zk::MainScreen::SCREENS.cend(); ++it)
-            QTest::newRow(qPrintable(it.key())) << it.key();
-        if (zk::MainScreen::SCREENS.isEmpty())
-            QTest::newRow("none registered yet") << QString();
+        for (const zk::RegisteredScreens::Entry &entry : zk::RegisteredScreens::all())
+            QTest::newRow(qPrintable(entry.id)) << entry.id;
     }
 
-    void every_screen_builds()
+    void every_screen_opens_from_the_command_line()
     {
         QFETCH(QString, screen);
-        if (screen.isEmpty())
-            QSKIP("no screen is registered yet");
-        QVERIFY(zk::AppState::screen_ids().contains(screen));
-
         QTemporaryDir data_dir;
-        zk::AppOptions options;
-        options.data_dir = data_dir.path();
+        const zk::AppOptions options = zk::AppOptions::parse(
+            {"zorp_kix", "--data-dir", data_dir.path(), "--open", screen, "--game", "fast_tap"});
+        QCOMPARE(options.error, QString());
         zk::CompositionRoot services(options);
         QQmlEngine engine;
         engine.addImportPath("qrc:/");
         QQuickWindow window;
         window.resize(540, 960);
-        // A home screen that is not registered yet is logged at start-up; that is not this screen's fault.
-        if (!zk::MainScreen::SCREENS.contains(zk::AppState::HOME))
-            QTest::ignoreMessage(QtCriticalMsg, "No scene registered for screen: home");
-        zk::MainScreen *root = zk::MainScreen::create(engine, window, services.screen_services(), services.device());
+        zk::MainScreen *root = zk::MainScreen::create(engine, window, services.screen_services(), services.device(),
+                                                      zk::MainScreen::SCREENS, [](zk::AppState &) {});
         QVERIFY(root);
         previous_handler = qInstallMessageHandler(count_problems);
         problems = 0;
-        root->show_screen(screen, {{"game_id", "fast_tap"}, {"level", 0}});
+        const bool passed = zk::open_requested_screen(services.app_state(), options);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         qInstallMessageHandler(previous_handler);
+        QVERIFY(passed);
+        QCOMPARE(services.app_state().current_screen(), screen);
         QVERIFY(root->current());
         QCOMPARE(problems, 0);
     }

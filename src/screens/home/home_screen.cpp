@@ -30,6 +30,11 @@ HomeScreen::HomeScreen(QQuickItem *parent)
 {
 }
 
+void HomeScreen::open(AppState &app_state, const OpenArgs &)
+{
+    app_state.go_home();
+}
+
 QString HomeScreen::title_markup()
 {
     return QStringLiteral("<font color=\"%1\">ZORP</font> <font color=\"%2\">KIX!</font>")

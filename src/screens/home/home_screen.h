@@ -38,6 +38,7 @@ public:
     static constexpr std::array<int, 8> TEXT_SIZES{84, 40, 30, 26, 22, 24, 46, 20};
 
     explicit HomeScreen(QQuickItem *parent = nullptr);
+    static void open(AppState &app_state, const OpenArgs &args);
 
     void entered_tree() override;
 

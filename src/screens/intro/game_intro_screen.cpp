@@ -29,6 +29,11 @@ GameIntroScreen::GameIntroScreen(QQuickItem *parent)
 {
 }
 
+void GameIntroScreen::open(AppState &app_state, const OpenArgs &args)
+{
+    app_state.open_intro(args.game_id, args.level);
+}
+
 void GameIntroScreen::set_playable_check(PlayableCheck check)
 {
     _playable_check = std::move(check);

@@ -41,6 +41,7 @@ public:
     using PlayableCheck = std::function<bool(const QString &game_id)>;
 
     explicit GameIntroScreen(QQuickItem *parent = nullptr);
+    static void open(AppState &app_state, const OpenArgs &args);
 
     // Asks again at once, so a test can show a game that has no board.
     void set_playable_check(PlayableCheck check);

@@ -44,6 +44,11 @@ LeaderboardsScreen::LeaderboardsScreen(QQuickItem *parent)
 {
 }
 
+void LeaderboardsScreen::open(AppState &app_state, const OpenArgs &args)
+{
+    app_state.open_leaderboards(args.game_id);
+}
+
 void LeaderboardsScreen::setup(const QVariantMap &params)
 {
     const QString wanted = record::get_text(params, request_key::GAME_ID);

@@ -54,6 +54,7 @@ public:
     static inline const QString NOT_ONLINE_NOTE = QStringLiteral("This board isn't online yet. Your best is kept on this phone.");
 
     explicit LeaderboardsScreen(QQuickItem *parent = nullptr);
+    static void open(AppState &app_state, const OpenArgs &args);
 
     void setup(const QVariantMap &params) override;
     void entered_tree() override;

@@ -28,6 +28,11 @@ LevelMapScreen::LevelMapScreen(QQuickItem *parent)
 {
 }
 
+void LevelMapScreen::open(AppState &app_state, const OpenArgs &args)
+{
+    app_state.open_levels(args.game_id);
+}
+
 void LevelMapScreen::setup(const QVariantMap &params)
 {
     _game_id = record::get_text(params, request_key::GAME_ID);

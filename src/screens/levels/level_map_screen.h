@@ -30,6 +30,7 @@ class LevelMapScreen : public zk::Screen
 
 public:
     explicit LevelMapScreen(QQuickItem *parent = nullptr);
+    static void open(AppState &app_state, const OpenArgs &args);
 
     void setup(const QVariantMap &params) override;
     void entered_tree() override;

@@ -5,6 +5,7 @@
 #include "core/record.h"
 #include "core/request_keys.h"
 #include "core/round_result.h"
+#include "services/app_state.h"
 #include "services/progress_recorder.h"
 #include "services/save_batch.h"
 #include "ui/ui_tokens.h"
@@ -20,6 +21,11 @@ namespace zk {
 PlayScreen::PlayScreen(QQuickItem *parent)
     : Screen(parent)
 {
+}
+
+void PlayScreen::open(AppState &app_state, const OpenArgs &args)
+{
+    app_state.play(args.game_id, args.level);
 }
 
 void PlayScreen::setup(const QVariantMap &params)

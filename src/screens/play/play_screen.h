@@ -55,6 +55,7 @@ public:
     static constexpr double TIME_EPSILON = 1e-6;
 
     explicit PlayScreen(QQuickItem *parent = nullptr);
+    static void open(AppState &app_state, const OpenArgs &args);
 
     void setup(const QVariantMap &params) override;
     bool handle_back() override;

@@ -18,6 +18,11 @@ PrivacyScreen::PrivacyScreen(QQuickItem *parent)
 {
 }
 
+void PrivacyScreen::open(AppState &app_state, const OpenArgs &)
+{
+    app_state.open_privacy();
+}
+
 void PrivacyScreen::entered_tree()
 {
     QString text;

@@ -32,6 +32,7 @@ public:
     };
 
     explicit PrivacyScreen(QQuickItem *parent = nullptr);
+    static void open(AppState &app_state, const OpenArgs &args);
 
     // Where the policy is read from; tests point it at a file of their own before the screen enters.
     void set_policy_path(const QString &path) { _policy_path = path; }

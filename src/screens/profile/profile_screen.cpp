@@ -21,6 +21,11 @@ ProfileScreen::ProfileScreen(QQuickItem *parent)
 {
 }
 
+void ProfileScreen::open(AppState &app_state, const OpenArgs &)
+{
+    app_state.open_profile();
+}
+
 void ProfileScreen::entered_tree()
 {
     Screen::entered_tree();

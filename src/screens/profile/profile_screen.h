@@ -36,6 +36,7 @@ public:
     static constexpr qint64 SAVED_MS = 1200;
 
     explicit ProfileScreen(QQuickItem *parent = nullptr);
+    static void open(AppState &app_state, const OpenArgs &args);
 
     void entered_tree() override;
 

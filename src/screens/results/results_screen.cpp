@@ -29,6 +29,11 @@ ResultsScreen::ResultsScreen(QQuickItem *parent)
 {
 }
 
+void ResultsScreen::open(AppState &app_state, const OpenArgs &args)
+{
+    app_state.open_results(args.game_id, {{QString(request_key::LEVEL), args.level}});
+}
+
 void ResultsScreen::setup(const QVariantMap &params)
 {
     _game_id = record::get_text(params, request_key::GAME_ID);

@@ -68,6 +68,7 @@ public:
     static constexpr double CONFETTI_BURST_SECONDS = 0.5;
 
     explicit ResultsScreen(QQuickItem *parent = nullptr);
+    static void open(AppState &app_state, const OpenArgs &args);
 
     void setup(const QVariantMap &params) override;
     bool handle_back() override;

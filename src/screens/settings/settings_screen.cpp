@@ -13,6 +13,11 @@ SettingsScreen::SettingsScreen(QQuickItem *parent)
 {
 }
 
+void SettingsScreen::open(AppState &app_state, const OpenArgs &)
+{
+    app_state.open_settings();
+}
+
 void SettingsScreen::entered_tree()
 {
     // Only reads: a visit writes nothing and sounds nothing.

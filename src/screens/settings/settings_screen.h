@@ -29,6 +29,7 @@ public:
     static inline const QString VIBRATION_PREVIEW = QStringLiteral("wrong");
 
     explicit SettingsScreen(QQuickItem *parent = nullptr);
+    static void open(AppState &app_state, const OpenArgs &args);
 
     void entered_tree() override;
 

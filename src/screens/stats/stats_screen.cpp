@@ -31,6 +31,11 @@ StatsScreen::StatsScreen(QQuickItem *parent)
 {
 }
 
+void StatsScreen::open(AppState &app_state, const OpenArgs &)
+{
+    app_state.open_stats();
+}
+
 void StatsScreen::entered_tree()
 {
     Screen::entered_tree();

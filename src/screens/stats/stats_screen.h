@@ -29,6 +29,7 @@ public:
     static inline const QString NONE = QStringLiteral("\u2014");
 
     explicit StatsScreen(QQuickItem *parent = nullptr);
+    static void open(AppState &app_state, const OpenArgs &args);
 
     void entered_tree() override;
 
