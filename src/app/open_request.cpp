@@ -13,7 +13,7 @@ bool open_requested_screen(AppState &app_state, const AppOptions &options)
     bool passed = false;
     const QMetaObject::Connection watch =
         QObject::connect(&app_state, &AppState::screen_requested, &app_state, [&passed] { passed = true; });
-    open(app_state, {options.open_game, options.open_level});
+    open(app_state, {options.open_screen, options.open_game, options.open_level});
     QObject::disconnect(watch);
     return passed;
 }
