@@ -1,6 +1,7 @@
 #include "ui/game_card_info.h"
 
 #include "core/record.h"
+#include "ui/game_accent.h"
 #include "ui/ui_tokens.h"
 
 namespace zk {
@@ -60,8 +61,7 @@ QString GameCardInfo::tagline() const
 
 QColor GameCardInfo::accent() const
 {
-    const QColor accent = QColor::fromString(record::get_text(_game, QStringLiteral("accent")));
-    return accent.isValid() ? accent : UiTokens::CYAN;
+    return accent_of(_game);
 }
 
 QColor GameCardInfo::icon_disc_color() const

@@ -12,6 +12,7 @@ target_sources(zk_ui PRIVATE
   backdrop.h backdrop.cpp
   game_icon.h game_icon.cpp
   game_card_painting.h game_card_painting.cpp
+  game_accent.h game_accent.cpp
   game_card_info.h game_card_info.cpp
   bottom_nav_tabs.h bottom_nav_tabs.cpp
 )

@@ -64,6 +64,24 @@ class TestLeaderboardsScreen : public QObject
     Q_OBJECT
 
 private slots:
+    // A game's board takes its game's accent; the stars board, no game's, is yellow.
+    void board_accents_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("fast tap") << "fast_tap" << zk::UiTokens::CYAN;
+        QTest::newRow("reaction test") << "reaction_test" << zk::UiTokens::GREEN;
+        QTest::newRow("number rush") << "number_rush" << zk::UiTokens::ORANGE;
+        QTest::newRow("stars") << "stars" << zk::UiTokens::YELLOW;
+    }
+
+    void board_accents()
+    {
+        QFETCH(QString, board);
+        QFETCH(QColor, expected);
+        QCOMPARE(LeaderboardsScreen::board_accent_of(board), expected);
+    }
+
     // Offline: the status line, the sign-in button, one own row or none, and the note that says why.
     void local_rows_data()
     {

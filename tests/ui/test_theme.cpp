@@ -1,3 +1,5 @@
+#include "core/game_registry.h"
+#include "ui/game_accent.h"
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
@@ -78,6 +80,28 @@ private slots:
         QFETCH(QColor, actual);
         QFETCH(QString, expected);
         QCOMPARE(hex(actual), expected);
+    }
+
+    // Every screen turns a game record into its colour the same way, with one fallback.
+    void game_accents_data()
+    {
+        QTest::addColumn<QVariantMap>("game");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("fast tap") << zk::GameRegistry::get_game("fast_tap") << UiTokens::CYAN;
+        QTest::newRow("reaction test") << zk::GameRegistry::get_game("reaction_test") << UiTokens::GREEN;
+        QTest::newRow("number rush") << zk::GameRegistry::get_game("number_rush") << UiTokens::ORANGE;
+        QTest::newRow("lower-case hex") << QVariantMap{{"accent", "#ff2bd6"}} << UiTokens::PINK;
+        QTest::newRow("no record") << QVariantMap() << UiTokens::CYAN;
+        QTest::newRow("empty accent") << QVariantMap{{"accent", ""}} << UiTokens::CYAN;
+        QTest::newRow("accent that is no colour") << QVariantMap{{"accent", "#12345"}} << UiTokens::CYAN;
+        QTest::newRow("accent of another type") << QVariantMap{{"accent", 42}} << UiTokens::CYAN;
+    }
+
+    void game_accents()
+    {
+        QFETCH(QVariantMap, game);
+        QFETCH(QColor, expected);
+        QCOMPARE(hex(zk::accent_of(game)), hex(expected));
     }
 
     void label_variations_data()

@@ -8,19 +8,10 @@
 #include "services/app_state.h"
 #include "services/progress_recorder.h"
 #include "services/save_manager.h"
+#include "ui/game_accent.h"
 #include "ui/ui_tokens.h"
 
 namespace zk {
-
-namespace {
-
-QColor accent_of(const QVariantMap &game)
-{
-    const QColor accent(record::get_text(game, QStringLiteral("accent")));
-    return accent.isValid() ? accent : UiTokens::CYAN;
-}
-
-} // namespace
 
 GameIntroScreen::GameIntroScreen(QQuickItem *parent)
     : Screen(parent)

@@ -7,6 +7,7 @@
 #include "services/app_state.h"
 #include "services/save_manager.h"
 #include "ui/bottom_nav_tabs.h"
+#include "ui/game_accent.h"
 #include "ui/ui_tokens.h"
 
 namespace zk {
@@ -79,10 +80,10 @@ bool LeaderboardsScreen::handle_back()
     return true;
 }
 
-QColor LeaderboardsScreen::accent_of(const QString &board)
+QColor LeaderboardsScreen::board_accent_of(const QString &board)
 {
-    const QString accent = record::get_text(GameRegistry::get_game(board), QStringLiteral("accent"));
-    return accent.isEmpty() ? UiTokens::YELLOW : QColor(accent);
+    const QVariantMap game = GameRegistry::get_game(board);
+    return game.isEmpty() ? UiTokens::YELLOW : accent_of(game);
 }
 
 QVariantList LeaderboardsScreen::board_tabs() const
@@ -94,7 +95,7 @@ QVariantList LeaderboardsScreen::board_tabs() const
         tabs.append(QVariantMap{{QStringLiteral("name"), name},
                                 {QStringLiteral("title"), title},
                                 {QStringLiteral("current"), name == _board},
-                                {QStringLiteral("accent"), accent_of(name)}});
+                                {QStringLiteral("accent"), board_accent_of(name)}});
     }
     return tabs;
 }
@@ -154,7 +155,7 @@ void LeaderboardsScreen::open_tab(const QString &screen_id)
 ButtonStyle LeaderboardsScreen::current_board_look(const ButtonStyle &plain) const
 {
     ButtonStyle look = plain;
-    const QColor accent = accent_of(_board);
+    const QColor accent = board_accent_of(_board);
     look.normal.fill = accent;
     look.hover.fill = accent;
     look.font_color = UiTokens::TEXT_ON_ACCENT;

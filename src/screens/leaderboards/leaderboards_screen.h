@@ -65,7 +65,7 @@ public:
     QVariantList board_tabs() const;
     QVariantList span_tabs() const;
     QString board_title() const;
-    QColor board_accent() const { return accent_of(_board); }
+    QColor board_accent() const { return board_accent_of(_board); }
     QString status_text() const { return _status_text; }
     bool sign_in_visible() const { return _sign_in_visible; }
     int avatar_index() const { return _avatar_index; }
@@ -87,7 +87,7 @@ public:
     Q_INVOKABLE zk::BoxStyle row_box(const zk::BoxStyle &card, bool is_me) const;
 
     // The accent of a board: its game's, yellow for the stars board.
-    static QColor accent_of(const QString &board);
+    static QColor board_accent_of(const QString &board);
 
 signals:
     void board_changed();

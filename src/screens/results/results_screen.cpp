@@ -13,6 +13,7 @@
 #include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "services/share_manager.h"
+#include "ui/game_accent.h"
 #include "ui/ui_tokens.h"
 
 #include <QPointer>
@@ -65,9 +66,7 @@ void ResultsScreen::entered_tree()
     const QString title = QString(GameFacts::of(_game_id).title);
     _game_title = _level == 0 ? title : QString::asprintf("%s \u00B7 Level %d", qUtf8Printable(title), _level);
     const QVariantMap game = GameFacts::of(_game_id).is_known() ? GameRegistry::get_game(_game_id) : QVariantMap();
-    _accent = QColor(record::get_text(game, QStringLiteral("accent")));
-    if (!_accent.isValid())
-        _accent = T::CYAN;
+    _accent = accent_of(game);
     _value_text = record::get_text(_result, round_key::VALUE_TEXT);
     _unit_text = record::get_text(_result, round_key::UNIT_TEXT);
     _detail_text = record::get_text(_result, round_key::DETAIL_TEXT);

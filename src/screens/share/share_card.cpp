@@ -6,6 +6,7 @@
 #include "screens/share/card_text.h"
 #include "screens/share/share_card_paint.h"
 #include "services/share_manager.h"
+#include "ui/game_accent.h"
 #include "ui/game_icon.h"
 #include "ui/paint_styled_box.h"
 #include "ui/star_row.h"
@@ -88,9 +89,7 @@ void ShareCard::setup(const QString &game_id, const QVariantMap &result, bool ha
     const bool known = GameRegistry::ids().contains(game_id);
     const QVariantMap game = known ? GameRegistry::get_game(game_id) : QVariantMap();
     _title = record::get_text(game, QStringLiteral("title"));
-    _accent = QColor(record::get_text(game, QStringLiteral("accent")));
-    if (!_accent.isValid())
-        _accent = T::CYAN;
+    _accent = accent_of(game);
     _level = int(record::get_int(result, round_key::LEVEL));
     _stars = int(std::clamp<qint64>(record::get_int(result, round_key::STARS), 0, 3));
     _value = record::get_text(result, round_key::VALUE_TEXT);

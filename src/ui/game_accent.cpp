@@ -1,0 +1,14 @@
+#include "ui/game_accent.h"
+
+#include "core/record.h"
+#include "ui/ui_tokens.h"
+
+namespace zk {
+
+QColor accent_of(const QVariantMap &game)
+{
+    const QColor accent = QColor::fromString(record::get_text(game, QStringLiteral("accent")));
+    return accent.isValid() ? accent : UiTokens::CYAN;
+}
+
+} // namespace zk
