@@ -13,8 +13,8 @@ ZkButton {
     signal game_chosen(string game_id)
 
     variation: "GameCard"
-    implicitWidth: 1000
-    implicitHeight: 220
+    implicitWidth: UiTokens.base_width - 2 * UiTokens.margin_screen
+    implicitHeight: UiTokens.card_height
     Accessible.name: card.accessible_name
     onClicked: root.game_chosen(card.game_id)
 
@@ -41,16 +41,16 @@ ZkButton {
     contentItem: Item {
         Item {
             objectName: "IconHolder"
-            x: 8
-            width: 150
-            height: 150
+            x: UiTokens.card_holder_x
+            width: UiTokens.card_holder_size
+            height: UiTokens.card_holder_size
             anchors.verticalCenter: parent.verticalCenter
 
             GameCardPainting {
                 objectName: "IconRing"
                 anchors.fill: parent
-                anchors.margins: -24
-                bleed: 24
+                anchors.margins: -UiTokens.card_ring_bleed
+                bleed: UiTokens.card_ring_bleed
                 kind: "icon_ring"
                 accent: card.accent
             }
@@ -58,8 +58,8 @@ ZkButton {
             GameIcon {
                 objectName: "Icon"
                 anchors.centerIn: parent
-                width: 112
-                height: 112
+                width: UiTokens.card_icon_size
+                height: UiTokens.card_icon_size
                 game_id: card.game_id
                 disc_color: card.icon_disc_color
                 symbol_color: card.accent
@@ -67,12 +67,12 @@ ZkButton {
             }
         }
 
-        // Between the icon holder (8 + 150 + 36) and the chevron (60 + 20).
+        // Between the icon holder and the chevron, each with its gap.
         Column {
-            x: 194
-            width: parent.width - 194 - 80
+            x: UiTokens.card_holder_x + UiTokens.card_holder_size + UiTokens.card_text_gap
+            width: parent.width - x - UiTokens.card_chevron_size - UiTokens.card_chevron_gap
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: UiTokens.space_xs
 
             ZkLabel {
                 objectName: "Title"
@@ -86,7 +86,7 @@ ZkButton {
                 objectName: "Tagline"
                 width: parent.width
                 variation: "MutedLabel"
-                font.pixelSize: 26
+                font.pixelSize: UiTokens.font_subtitle
                 text: card.tagline
                 elide: Text.ElideRight
             }
@@ -96,22 +96,22 @@ ZkButton {
                 box: card.best_pill_box
 
                 Row {
-                    spacing: 8
+                    spacing: UiTokens.space_xs
 
                     DrawnIcon {
                         objectName: "Crown"
-                        width: 26
-                        height: 30
+                        width: UiTokens.card_crown_width
+                        height: UiTokens.card_pill_row_height
                         kind: "crown"
-                        icon_size: 22
+                        icon_size: UiTokens.card_crown_size
                         color: UiTokens.yellow
                     }
 
                     ZkLabel {
                         objectName: "BestLabel"
-                        height: 30
+                        height: UiTokens.card_pill_row_height
                         verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: 24
+                        font.pixelSize: UiTokens.font_caption
                         text: card.best_label
                     }
                 }
@@ -122,8 +122,8 @@ ZkButton {
             objectName: "Chevron"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: 60
-            height: 60
+            width: UiTokens.card_chevron_size
+            height: UiTokens.card_chevron_size
             kind: "chevron"
         }
     }

@@ -9,8 +9,8 @@ T.ProgressBar {
     property progressBarStyle look: Theme.progress_bar
     property bool show_percentage: true
 
-    implicitWidth: 300
-    implicitHeight: Math.max(24, root.look.font_size + 8)
+    implicitWidth: UiTokens.control_width_min
+    implicitHeight: Math.max(UiTokens.progress_height_min, root.look.font_size + UiTokens.progress_text_pad)
 
     background: StyledBox {
         objectName: "ProgressTrack"

@@ -7,14 +7,14 @@ Column {
 
     property string icon: ""
     property real icon_size: 0
-    property real icon_height: 40
+    property real icon_height: UiTokens.icon_row_height
     property color color: UiTokens.yellow
     property string value: ""
-    property int value_size: 46
+    property int value_size: UiTokens.font_tile_value
     property string caption: ""
     property alias value_label: value_text
 
-    spacing: 4
+    spacing: UiTokens.space_xxs
 
     DrawnIcon {
         width: parent.width
@@ -38,7 +38,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         variation: "MutedLabel"
-        font.pixelSize: 22
+        font.pixelSize: UiTokens.font_small
         text: root.caption
     }
 }

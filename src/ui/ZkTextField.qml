@@ -10,7 +10,7 @@ T.TextField {
     readonly property boxStyle box: root.look.box_for(root.activeFocus)
 
     implicitWidth: Math.max(root.implicitBackgroundWidth + root.leftInset + root.rightInset,
-                            root.contentWidth + root.leftPadding + root.rightPadding, 300)
+                            root.contentWidth + root.leftPadding + root.rightPadding, UiTokens.control_width_min)
     implicitHeight: Math.max(root.implicitBackgroundHeight + root.topInset + root.bottomInset,
                              root.contentHeight + root.topPadding + root.bottomPadding)
 
@@ -53,7 +53,7 @@ T.TextField {
         objectName: "Caret"
         x: root.cursorRectangle.x
         y: root.cursorRectangle.y
-        width: 3
+        width: UiTokens.caret_width
         height: root.cursorRectangle.height
         color: root.look.caret_color
         visible: root.activeFocus && root.cursorVisible && !root.readOnly

@@ -39,7 +39,6 @@ public:
         {"stats", "Stats", "bars"},
         {"profile", "Profile", "person"},
     }};
-    static constexpr int TAB_MIN_HEIGHT = 104;
 
     explicit BottomNavTabs(QObject *parent = nullptr);
 

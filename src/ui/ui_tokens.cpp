@@ -40,6 +40,11 @@ QColor UiTokens::with_alpha(const QColor &color, qreal alpha)
     return out;
 }
 
+qreal UiTokens::content_width(qreal available)
+{
+    return std::min(available, qreal(CONTENT_WIDTH_MAX));
+}
+
 QColor UiTokensQml::lightened(const QColor &color, qreal amount) const
 {
     return UiTokens::lightened(color, amount);
@@ -53,6 +58,11 @@ QColor UiTokensQml::darkened(const QColor &color, qreal amount) const
 QColor UiTokensQml::with_alpha(const QColor &color, qreal alpha) const
 {
     return UiTokens::with_alpha(color, alpha);
+}
+
+qreal UiTokensQml::content_width(qreal available) const
+{
+    return UiTokens::content_width(available);
 }
 
 } // namespace zk

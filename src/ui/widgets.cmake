@@ -16,7 +16,7 @@ target_sources(zk_ui PRIVATE
   game_card_info.h game_card_info.cpp
   bottom_nav_tabs.h bottom_nav_tabs.cpp
 )
-qt_target_qml_sources(zk_ui QML_FILES GameCard.qml BottomNav.qml)
+qt_target_qml_sources(zk_ui QML_FILES GameCard.qml BottomNav.qml NavSlot.qml)
 
 # The widget sheet: every drawn widget rendered into one PNG, for a person to inspect.
 qt_add_executable(zk_widget_sheet ${CMAKE_SOURCE_DIR}/tools/widget_sheet/widget_sheet.cpp)

@@ -199,7 +199,7 @@ private slots:
             const QString id = QString::fromLatin1(tab.screen_id);
             auto *button = part(QStringLiteral("Tab_") + id);
             QVERIFY2(button, qPrintable(id));
-            QVERIFY(button->height() >= BottomNavTabs::TAB_MIN_HEIGHT);
+            QVERIFY(button->height() >= 104);
             QCOMPARE(button->property("text").toString(), QString::fromLatin1(tab.label));
             auto *icon = find_item<DrawnIcon>(button, QStringLiteral("TabIcon"));
             auto *indicator = find_item<QQuickItem>(button, QStringLiteral("TabIndicator"));

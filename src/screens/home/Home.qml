@@ -9,10 +9,11 @@ import ZorpKix.Ui
 HomeScreen {
     id: root
 
-    // The base layout is 1080 wide; a wider view keeps it in the middle.
+    // A wider view than the base layout keeps the content in a column in the middle; the
+    // navigation spans the whole foot.
     Item {
         id: column
-        width: Math.min(root.width, 1080)
+        width: UiTokens.content_width(root.width)
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.bottom: nav_slot.top
@@ -22,7 +23,7 @@ HomeScreen {
             x: UiTokens.margin_screen
             y: UiTokens.margin_screen
             width: column.width - 2 * UiTokens.margin_screen
-            height: 110
+            height: UiTokens.home_top_bar_height
 
             ZkLabel {
                 objectName: "Title"
@@ -50,7 +51,7 @@ HomeScreen {
             anchors.topMargin: UiTokens.space_m
             x: UiTokens.margin_screen
             width: column.width - 2 * UiTokens.margin_screen
-            height: 200
+            height: UiTokens.home_summary_height
             Accessible.name: "Profile"
             onClicked: root.open_profile()
 
@@ -58,9 +59,9 @@ HomeScreen {
 
             Item {
                 objectName: "AvatarHolder"
-                x: 24
-                width: 128
-                height: 128
+                x: UiTokens.space_m
+                width: UiTokens.home_halo_size
+                height: UiTokens.home_halo_size
                 anchors.verticalCenter: parent.verticalCenter
 
                 AvatarHalo {
@@ -70,18 +71,18 @@ HomeScreen {
                 Avatar {
                     objectName: "Avatar"
                     anchors.centerIn: parent
-                    width: 88
-                    height: 88
+                    width: UiTokens.home_avatar_size
+                    height: UiTokens.home_avatar_size
                     index: root.avatar_index
                     ring: true
                 }
             }
 
             Column {
-                x: 176
-                width: parent.width - 176 - 220
+                x: UiTokens.home_summary_text_x
+                width: parent.width - UiTokens.home_summary_text_x - UiTokens.home_summary_pill_room
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 6
+                spacing: UiTokens.space_line
 
                 ZkLabel {
                     objectName: "PlayerName"
@@ -96,14 +97,14 @@ HomeScreen {
                     objectName: "PlayerTitle"
                     width: parent.width
                     variation: "MutedLabel"
-                    font.pixelSize: 26
+                    font.pixelSize: UiTokens.font_subtitle
                     text: root.player_title
                 }
 
                 ZkProgressBar {
                     objectName: "XpBar"
                     width: parent.width
-                    height: 22
+                    height: UiTokens.xp_bar_height_slim
                     from: 0
                     to: 100
                     value: root.xp_percent
@@ -113,7 +114,7 @@ HomeScreen {
                 ZkLabel {
                     objectName: "XpLabel"
                     variation: "MutedLabel"
-                    font.pixelSize: 22
+                    font.pixelSize: UiTokens.font_small
                     text: root.xp_text
                 }
             }
@@ -121,25 +122,25 @@ HomeScreen {
             ZkPanel {
                 objectName: "StarPill"
                 anchors.right: parent.right
-                anchors.rightMargin: 28
+                anchors.rightMargin: UiTokens.home_pill_margin
                 anchors.verticalCenter: parent.verticalCenter
                 box: root.star_pill_box
 
                 Row {
-                    spacing: 10
+                    spacing: UiTokens.space_icon_text
 
                     DrawnIcon {
                         objectName: "StarIcon"
-                        width: 34
-                        height: 40
+                        width: UiTokens.home_star_width
+                        height: UiTokens.icon_row_height
                         kind: "star"
-                        icon_size: 30
+                        icon_size: UiTokens.home_star_size
                         color: UiTokens.yellow
                     }
 
                     ZkLabel {
                         objectName: "StarCount"
-                        height: 40
+                        height: UiTokens.icon_row_height
                         verticalAlignment: Text.AlignVCenter
                         variation: "HeadingLabel"
                         color: UiTokens.yellow
@@ -154,20 +155,20 @@ HomeScreen {
             anchors.top: profile_button.bottom
             anchors.topMargin: UiTokens.space_l
             x: UiTokens.margin_screen
-            spacing: 10
+            spacing: UiTokens.space_icon_text
 
             DrawnIcon {
                 objectName: "TaglineIcon"
-                width: 24
-                height: 40
+                width: UiTokens.home_chevron_width
+                height: UiTokens.icon_row_height
                 kind: "chevron"
-                icon_size: 18
-                line_width: 3
+                icon_size: UiTokens.home_chevron_size
+                line_width: UiTokens.home_chevron_line
                 color: UiTokens.cyan
             }
 
             ZkLabel {
-                height: 40
+                height: UiTokens.icon_row_height
                 verticalAlignment: Text.AlignVCenter
                 variation: "MutedLabel"
                 text: "Pick a game"
@@ -181,7 +182,7 @@ HomeScreen {
             anchors.topMargin: UiTokens.space_s
             x: UiTokens.margin_screen
             width: column.width - 2 * UiTokens.margin_screen
-            spacing: 28
+            spacing: UiTokens.space_section
 
             Repeater {
                 model: root.cards
@@ -273,33 +274,24 @@ HomeScreen {
             height: UiTokens.button_height
             variation: "PrimaryButton"
             text: "Leaderboards"
-            leftPadding: 80
+            leftPadding: UiTokens.home_trophy_room
             onClicked: root.open_leaderboards()
 
             DrawnIcon {
                 objectName: "TrophyIcon"
-                x: 36
-                width: 40
+                x: UiTokens.home_trophy_x
+                width: UiTokens.home_trophy_width
                 height: parent.height
                 kind: "trophy"
-                icon_size: 34
+                icon_size: UiTokens.home_trophy_size
                 color: UiTokens.text_on_accent
             }
         }
     }
 
-    Item {
+    NavSlot {
         id: nav_slot
-        objectName: "NavSlot"
-        width: column.width
-        height: 120
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-
-        BottomNav {
-            anchors.fill: parent
-            active: "home"
-            onTab_chosen: (screen_id) => root.open_tab(screen_id)
-        }
+        active: "home"
+        onTab_chosen: (screen_id) => root.open_tab(screen_id)
     }
 }

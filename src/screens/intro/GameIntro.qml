@@ -57,14 +57,14 @@ GameIntroScreen {
             x: (scroller.width - width) / 2
             // Centred in the room below the bar while it fits, from the top once it scrolls.
             y: Math.max(UiTokens.space_xl, (scroller.height - height) / 2)
-            width: Math.min(scroller.width - 2 * UiTokens.margin_screen, 960)
+            width: UiTokens.content_width(scroller.width) - 2 * UiTokens.margin_reading
             spacing: UiTokens.space_l
 
             GameIcon {
                 objectName: "Icon"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 240
-                height: 240
+                width: UiTokens.intro_icon_size
+                height: UiTokens.intro_icon_size
                 game_id: root.game_id
                 disc_color: root.accent
                 symbol_color: UiTokens.text_on_accent
@@ -134,24 +134,24 @@ GameIntroScreen {
                         required property var modelData
                         required property int index
                         objectName: "Target" + index
-                        spacing: 18
+                        spacing: UiTokens.intro_target_gap
 
                         StarRow {
                             objectName: "TargetStars"
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.max(140, implicitWidth)
-                            height: 34
+                            width: Math.max(UiTokens.intro_target_stars_width, implicitWidth)
+                            height: UiTokens.intro_target_star_size
                             total: 3
                             filled: target_row.modelData.filled
-                            star_size: 34
+                            star_size: UiTokens.intro_target_star_size
                             fill_color: target_row.modelData.star_color
                         }
 
                         ZkLabel {
                             objectName: "TargetText"
                             anchors.verticalCenter: parent.verticalCenter
-                            // At least 240 wide; one width for all rows keeps them aligned.
-                            width: 320
+                            // One width for all rows keeps them aligned.
+                            width: UiTokens.intro_target_text_width
                             color: target_row.modelData.text_color
                             text: target_row.modelData.text
                         }
@@ -162,7 +162,7 @@ GameIntroScreen {
             ZkButton {
                 objectName: "StartButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, 640)
+                width: Math.min(parent.width, UiTokens.button_width_start)
                 height: UiTokens.button_height_primary
                 variation: "PrimaryButton"
                 text: "Start"

@@ -16,7 +16,7 @@ LeaderboardsScreen {
         anchors.top: parent.top
         anchors.bottom: nav_slot.top
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, UiTokens.content_width_max)
+        width: UiTokens.content_width(parent.width)
 
         Column {
             id: head
@@ -38,8 +38,8 @@ LeaderboardsScreen {
 
                 Item {
                     objectName: "StatusAvatar"
-                    width: 72
-                    height: 72
+                    width: UiTokens.boards_avatar_size
+                    height: UiTokens.boards_avatar_size
                     anchors.verticalCenter: parent.verticalCenter
 
                     Avatar {
@@ -50,7 +50,7 @@ LeaderboardsScreen {
 
                 ZkLabel {
                     objectName: "StatusText"
-                    width: parent.width - 72 - parent.spacing
+                    width: parent.width - UiTokens.boards_avatar_size - parent.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     wrapMode: Text.WordWrap
                     variation: "MutedLabel"
@@ -83,8 +83,8 @@ LeaderboardsScreen {
                         required property var modelData
                         objectName: "BoardTab_" + modelData.name
                         width: (board_tabs.width - 3 * board_tabs.columnSpacing) / 4
-                        height: Math.max(78, implicitHeight)
-                        font.pixelSize: 22
+                        height: Math.max(UiTokens.boards_tab_height, implicitHeight)
+                        font.pixelSize: UiTokens.font_small
                         look: modelData.current ? root.current_board_look(Theme.button("")) : Theme.button("")
                         text: modelData.title
                         onClicked: root.choose_board(modelData.name)
@@ -105,8 +105,8 @@ LeaderboardsScreen {
                         required property var modelData
                         objectName: "SpanTab_" + modelData.span
                         width: (span_tabs.width - 2 * span_tabs.spacing) / 3
-                        height: Math.max(70, implicitHeight)
-                        font.pixelSize: 22
+                        height: Math.max(UiTokens.boards_span_tab_height, implicitHeight)
+                        font.pixelSize: UiTokens.font_small
                         variation: modelData.current ? "ToggleOn" : ""
                         text: modelData.caption
                         onClicked: root.choose_span(modelData.span)
@@ -156,18 +156,18 @@ LeaderboardsScreen {
 
                         Row {
                             width: parent.width
-                            spacing: 16
+                            spacing: UiTokens.space_s
 
                             RankMedal {
                                 objectName: "Medal"
-                                width: 56
-                                height: 56
+                                width: UiTokens.boards_medal_size
+                                height: UiTokens.boards_medal_size
                                 rank: entry.modelData.rank
                             }
 
                             ZkLabel {
                                 objectName: "Name"
-                                width: parent.width - 56 - score.width - 2 * parent.spacing
+                                width: parent.width - UiTokens.boards_medal_size - score.width - 2 * parent.spacing
                                 anchors.verticalCenter: parent.verticalCenter
                                 elide: Text.ElideRight
                                 color: entry.modelData.is_me ? UiTokens.yellow : UiTokens.text
@@ -179,7 +179,7 @@ LeaderboardsScreen {
                                 objectName: "Score"
                                 anchors.verticalCenter: parent.verticalCenter
                                 variation: "HeadingLabel"
-                                font.pixelSize: 32
+                                font.pixelSize: UiTokens.font_row_value
                                 text: entry.modelData.score_text
                             }
                         }
@@ -227,19 +227,9 @@ LeaderboardsScreen {
         }
     }
 
-    Item {
+    NavSlot {
         id: nav_slot
-        objectName: "NavSlot"
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: nav.implicitHeight
-
-        BottomNav {
-            id: nav
-            anchors.fill: parent
-            active: "leaderboards"
-            onTab_chosen: (screen_id) => root.open_tab(screen_id)
-        }
+        active: "leaderboards"
+        onTab_chosen: (screen_id) => root.open_tab(screen_id)
     }
 }

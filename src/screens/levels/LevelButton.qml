@@ -12,8 +12,8 @@ ZkButton {
     property color accent: UiTokens.cyan
     readonly property string accessible_name: face.accessible_name
 
-    // At least 168 high; the grid gives it the full width of its cell.
-    implicitHeight: 168
+    // The grid gives it the full width of its cell.
+    implicitHeight: UiTokens.level_button_height_min
     enabled: !root.locked
     look: face.look
     leftPadding: 0

@@ -27,7 +27,7 @@ LevelMapScreen {
             x: (scroller.width - width) / 2
             y: UiTokens.margin_screen
             // On a wide view the ladder keeps the proportions of a phone.
-            width: Math.min(scroller.width - 2 * UiTokens.margin_screen, 1400)
+            width: UiTokens.content_width(scroller.width) - 2 * UiTokens.margin_screen
             spacing: UiTokens.space_l
 
             Item {
@@ -52,8 +52,8 @@ LevelMapScreen {
                     GameIcon {
                         objectName: "Icon"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 100
-                        height: 100
+                        width: UiTokens.levels_icon_size
+                        height: UiTokens.levels_icon_size
                         game_id: root.game_id
                         disc_color: root.accent
                         symbol_color: UiTokens.text_on_accent
@@ -76,14 +76,14 @@ LevelMapScreen {
                 Item {
                     objectName: "StarIconHolder"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 44
-                    height: 44
+                    width: UiTokens.levels_star_size
+                    height: UiTokens.levels_star_size
 
                     StarRow {
                         anchors.fill: parent
                         total: 1
                         filled: 1
-                        star_size: 44
+                        star_size: UiTokens.levels_star_size
                     }
                 }
 
@@ -120,7 +120,7 @@ LevelMapScreen {
                         objectName: "Level" + modelData.level
                         width: (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns
                         // Taller than the least a level button needs, so the ladder fills a phone.
-                        height: 196
+                        height: UiTokens.level_button_height
                         level: modelData.level
                         stars: modelData.stars
                         locked: modelData.locked
@@ -162,7 +162,7 @@ LevelMapScreen {
                         required property var modelData
                         objectName: "Level" + modelData.level
                         width: (expert_grid.width - (expert_grid.columns - 1) * expert_grid.columnSpacing) / expert_grid.columns
-                        height: 196
+                        height: UiTokens.level_button_height
                         level: modelData.level
                         stars: modelData.stars
                         locked: modelData.locked

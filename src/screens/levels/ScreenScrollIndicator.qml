@@ -7,13 +7,13 @@ import ZorpKix.Ui
 T.ScrollIndicator {
     id: root
 
-    implicitWidth: 12
-    implicitHeight: 12
-    padding: 4
+    implicitWidth: UiTokens.scroll_mark_width
+    implicitHeight: UiTokens.scroll_mark_width
+    padding: UiTokens.space_xxs
 
     contentItem: StyledBox {
-        implicitWidth: 8
-        implicitHeight: 8
+        implicitWidth: UiTokens.scroll_mark_bar
+        implicitHeight: UiTokens.scroll_mark_bar
         style: Theme.progress_bar.fill
         visible: root.size < 1.0
         opacity: root.active ? 1.0 : 0.5

@@ -56,13 +56,13 @@ PlayScreen {
         id: area
         objectName: "GameArea"
         anchors.top: top_bar.bottom
-        anchors.topMargin: 32
+        anchors.topMargin: UiTokens.space_l
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 40
-        anchors.rightMargin: 40
-        anchors.bottomMargin: 56
+        anchors.leftMargin: UiTokens.margin_screen
+        anchors.rightMargin: UiTokens.margin_screen
+        anchors.bottomMargin: UiTokens.play_area_margin_bottom
         opacity: root.board_behind ? UiTokens.shade_step_back : 1.0
     }
 
@@ -92,12 +92,12 @@ PlayScreen {
 
         Column {
             width: parent.width
-            spacing: 28
+            spacing: UiTokens.space_section
 
             ZkLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                topPadding: 24
-                bottomPadding: 12
+                topPadding: UiTokens.space_m
+                bottomPadding: UiTokens.play_paused_pad_bottom
                 variation: "TitleLabel"
                 text: "Paused"
             }

@@ -12,7 +12,7 @@ PrivacyScreen {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, UiTokens.content_width_max)
+        width: UiTokens.content_width(parent.width)
 
         Item {
             id: top_bar

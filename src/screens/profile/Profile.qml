@@ -13,10 +13,10 @@ ProfileScreen {
     Column {
         id: content
         anchors.top: parent.top
-        anchors.topMargin: 48
+        anchors.topMargin: UiTokens.space_xl
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width - 2 * 64, 1000)
-        spacing: 28
+        width: UiTokens.content_width(parent.width) - 2 * UiTokens.margin_wide
+        spacing: UiTokens.space_section
 
         ZkLabel {
             objectName: "Heading"
@@ -29,13 +29,13 @@ ProfileScreen {
         Item {
             objectName: "AvatarHolder"
             width: parent.width
-            height: 190
+            height: UiTokens.profile_avatar_holder
 
             Avatar {
                 objectName: "LargeAvatar"
                 anchors.centerIn: parent
-                width: 170
-                height: 170
+                width: UiTokens.profile_avatar_size
+                height: UiTokens.profile_avatar_size
                 index: root.avatar
                 ring: true
             }
@@ -44,8 +44,8 @@ ProfileScreen {
         ZkButton {
             objectName: "ChangeAvatarButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 440
-            height: 110
+            width: UiTokens.button_width_wide
+            height: UiTokens.button_height
             text: root.picker_open ? "Done" : "Change Avatar"
             onClicked: root.toggle_picker()
         }
@@ -73,15 +73,15 @@ ProfileScreen {
 
                         objectName: "AvatarButton" + choice.index
                         width: picker.width / picker.columns
-                        height: 124
+                        height: UiTokens.profile_picker_cell
                         flat: true
                         Accessible.name: choice.modelData
                         onClicked: root.pick_avatar(choice.index)
 
                         Avatar {
                             anchors.centerIn: parent
-                            width: 100
-                            height: 100
+                            width: UiTokens.profile_picker_avatar
+                            height: UiTokens.profile_picker_avatar
                             index: choice.index
                             ring: choice.index === root.avatar
                         }
@@ -92,13 +92,13 @@ ProfileScreen {
 
         Row {
             width: parent.width
-            spacing: 20
+            spacing: UiTokens.space_grid
 
             ZkTextField {
                 id: nickname
                 objectName: "Nickname"
                 width: parent.width - save.width - parent.spacing
-                height: 110
+                height: UiTokens.button_height
                 placeholderText: root.placeholder
                 text: root.nickname
                 validator: NicknameValidator {}
@@ -109,8 +109,8 @@ ProfileScreen {
             ZkButton {
                 id: save
                 objectName: "SaveNameButton"
-                width: 240
-                height: 110
+                width: UiTokens.profile_save_width
+                height: UiTokens.button_height
                 variation: "PrimaryButton"
                 text: root.save_caption
                 onClicked: root.save_nickname()
@@ -123,7 +123,7 @@ ProfileScreen {
 
             Column {
                 width: parent.width
-                spacing: 16
+                spacing: UiTokens.space_s
 
                 ZkLabel {
                     objectName: "LevelLabel"
@@ -136,7 +136,7 @@ ProfileScreen {
                 ZkProgressBar {
                     objectName: "XpBar"
                     width: parent.width
-                    height: 30
+                    height: UiTokens.xp_bar_height
                     from: 0
                     to: 100
                     value: root.xp_percent
@@ -154,17 +154,8 @@ ProfileScreen {
         }
     }
 
-    Item {
-        objectName: "NavSlot"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: 120
-
-        BottomNav {
-            anchors.fill: parent
-            active: "profile"
-            onTab_chosen: (screen_id) => root.open_tab(screen_id)
-        }
+    NavSlot {
+        active: "profile"
+        onTab_chosen: (screen_id) => root.open_tab(screen_id)
     }
 }

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Particles
+import ZorpKix.Ui
 
-// One colour's share of the confetti, thrown over the burst from a band 20 units high whose
-// centre lies 40 units above the top edge; the user sets its width to the screen's.
+// One colour's share of the confetti, thrown over the burst from a thin band centred just above
+// the top edge; the user sets its width to the screen's.
 Emitter {
     id: burst
 
@@ -10,8 +11,8 @@ Emitter {
     required property bool emitting
     required property real burst_seconds
 
-    y: -40 - height / 2
-    height: 20
+    y: -UiTokens.confetti_band_rise - height / 2
+    height: UiTokens.confetti_band_height
     enabled: burst.emitting
     emitRate: burst.pieces / burst.burst_seconds
     maximumEmitted: burst.pieces

@@ -64,8 +64,8 @@ ResultsScreen {
                     width: implicitWidth
                     height: implicitHeight
                     total: 3
-                    star_size: 76
-                    gap: 18
+                    star_size: UiTokens.results_star_size
+                    gap: UiTokens.results_star_gap
                     filled: root.stars_filled
                 }
             }
@@ -156,7 +156,7 @@ ResultsScreen {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 variation: "MutedLabel"
-                font.pixelSize: UiTokens.font_body - 4
+                font.pixelSize: UiTokens.font_subtitle
                 text: root.note
                 visible: text !== ""
             }
@@ -295,32 +295,32 @@ ResultsScreen {
         ItemParticle {
             groups: ["piece0"]
             fade: false
-            delegate: Rectangle { width: 22; height: 12; rotation: 0; color: UiTokens.cyan }
+            delegate: Rectangle { width: UiTokens.confetti_piece_long; height: UiTokens.confetti_piece_short; rotation: 0; color: UiTokens.cyan }
         }
         ItemParticle {
             groups: ["piece1"]
             fade: false
-            delegate: Rectangle { width: 12; height: 22; rotation: 30; color: UiTokens.pink }
+            delegate: Rectangle { width: UiTokens.confetti_piece_short; height: UiTokens.confetti_piece_long; rotation: 30; color: UiTokens.pink }
         }
         ItemParticle {
             groups: ["piece2"]
             fade: false
-            delegate: Rectangle { width: 22; height: 12; rotation: 60; color: UiTokens.yellow }
+            delegate: Rectangle { width: UiTokens.confetti_piece_long; height: UiTokens.confetti_piece_short; rotation: 60; color: UiTokens.yellow }
         }
         ItemParticle {
             groups: ["piece3"]
             fade: false
-            delegate: Rectangle { width: 16; height: 16; rotation: 45; color: UiTokens.green }
+            delegate: Rectangle { width: UiTokens.confetti_piece_square; height: UiTokens.confetti_piece_square; rotation: 45; color: UiTokens.green }
         }
         ItemParticle {
             groups: ["piece4"]
             fade: false
-            delegate: Rectangle { width: 22; height: 12; rotation: 120; color: UiTokens.purple }
+            delegate: Rectangle { width: UiTokens.confetti_piece_long; height: UiTokens.confetti_piece_short; rotation: 120; color: UiTokens.purple }
         }
         ItemParticle {
             groups: ["piece5"]
             fade: false
-            delegate: Rectangle { width: 12; height: 22; rotation: 150; color: UiTokens.orange }
+            delegate: Rectangle { width: UiTokens.confetti_piece_short; height: UiTokens.confetti_piece_long; rotation: 150; color: UiTokens.orange }
         }
     }
 }

@@ -21,12 +21,12 @@ BadgeTile {
 
         Column {
             width: parent.width
-            spacing: 6
+            spacing: UiTokens.space_line
 
             BadgeMedal {
                 objectName: "Medal"
                 width: parent.width
-                height: 76
+                height: UiTokens.badge_medal_height
                 colour: root.colour
                 earned: root.earned
             }
@@ -37,7 +37,7 @@ BadgeTile {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                font.pixelSize: 24
+                font.pixelSize: UiTokens.font_caption
                 color: root.name_colour
                 text: root.name
             }
@@ -48,7 +48,7 @@ BadgeTile {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                font.pixelSize: 18
+                font.pixelSize: UiTokens.font_fine_print
                 color: UiTokens.text_muted
                 opacity: root.how_opacity
                 text: root.how

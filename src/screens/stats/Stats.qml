@@ -15,16 +15,16 @@ StatsScreen {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: nav_slot.top
-        contentHeight: content.height + 2 * 48
+        contentHeight: content.height + 2 * UiTokens.space_xl
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         Column {
             id: content
-            y: 48
+            y: UiTokens.space_xl
             x: (parent.width - width) / 2
-            width: Math.min(root.width - 2 * 64, 1000)
-            spacing: 28
+            width: UiTokens.content_width(root.width) - 2 * UiTokens.margin_wide
+            spacing: UiTokens.space_section
 
             ZkLabel {
                 objectName: "Heading"
@@ -55,10 +55,10 @@ StatsScreen {
                             width: tiles.width / 3
                             icon: tile.modelData.icon
                             icon_size: tile.modelData.icon_size
-                            icon_height: 44
+                            icon_height: UiTokens.stats_icon_height
                             color: tile.modelData.color
                             value: tile.modelData.value
-                            value_size: 48
+                            value_size: UiTokens.font_tile_value_large
                             caption: tile.modelData.caption
                             value_label.objectName: "StatValue" + tile.index
                         }
@@ -74,7 +74,7 @@ StatsScreen {
                     id: rows_list
                     objectName: "Rows"
                     width: parent.width
-                    spacing: 14
+                    spacing: UiTokens.space_fact_row
 
                     Repeater {
                         model: root.rows
@@ -87,7 +87,7 @@ StatsScreen {
 
                             objectName: "FactRow" + fact.index
                             width: rows_list.width
-                            spacing: 24
+                            spacing: UiTokens.space_m
 
                             ZkLabel {
                                 objectName: "Key"
@@ -120,8 +120,8 @@ StatsScreen {
                 objectName: "BadgeGrid"
                 width: parent.width
                 columns: 3
-                columnSpacing: 20
-                rowSpacing: 20
+                columnSpacing: UiTokens.space_grid
+                rowSpacing: UiTokens.space_grid
 
                 Repeater {
                     model: root.badge_tiles
@@ -140,18 +140,9 @@ StatsScreen {
         }
     }
 
-    Item {
+    NavSlot {
         id: nav_slot
-        objectName: "NavSlot"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: 120
-
-        BottomNav {
-            anchors.fill: parent
-            active: "stats"
-            onTab_chosen: (screen_id) => root.open_tab(screen_id)
-        }
+        active: "stats"
+        onTab_chosen: (screen_id) => root.open_tab(screen_id)
     }
 }
