@@ -34,8 +34,22 @@ function(zk_include_header_folders target)
   target_include_directories(${target} PRIVATE ${_folders})
 endfunction()
 
-# zk_add_test(NAME <name> SOURCES <files...> LIBS <targets...>)
-# One QtTest executable, run headless by CTest as "<layer>.<name>".
+# What every test runs under, so a plain `ctest` runs them as ./test.sh does: headless, on the
+# silent sound device (a test machine may have no sound card, or one a test must not wake), and
+# with the sanitizers stopping at the first fault.
+set(ZK_TEST_ENVIRONMENT
+  QT_QPA_PLATFORM=offscreen
+  QT_QUICK_BACKEND=software
+  QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml
+  ALSOFT_DRIVERS=null
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+)
+
+# zk_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>])
+# One QtTest executable, run by CTest as "<layer>.<name>" under ZK_TEST_ENVIRONMENT; ENV adds to
+# it or overrides it.
 function(zk_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   get_filename_component(_layer ${CMAKE_CURRENT_LIST_DIR} NAME)
@@ -46,6 +60,6 @@ function(zk_add_test)
   set_target_properties(${_target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${_layer}.${T_NAME} COMMAND ${_target})
   set_tests_properties(${_layer}.${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml;${T_ENV}"
+    ENVIRONMENT "${ZK_TEST_ENVIRONMENT};${T_ENV}"
     TIMEOUT 300)
 endfunction()

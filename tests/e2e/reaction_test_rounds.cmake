@@ -2,8 +2,7 @@
 # app, offscreen with the software renderer and, where a virtual display exists, with OpenGL.
 zk_add_test(NAME reaction_timing
   SOURCES test_reaction_timing.cpp ../support/reaction_timing_rig.h
-  LIBS zk_app zk_servicesplugin zk_uiplugin zk_gamesplugin zk_screensplugin
-  ENV ALSOFT_DRIVERS=null)
+  LIBS zk_app zk_servicesplugin zk_uiplugin zk_gamesplugin zk_screensplugin)
 find_program(ZK_XVFB_RUN xvfb-run)
 if(ZK_XVFB_RUN)
   # The display's libraries are no code of ours: the X client library reads strings past their
@@ -18,5 +17,4 @@ endif()
 # A classic round and a level of three reactions, played by touch to the results request.
 zk_add_test(NAME reaction_test_rounds
   SOURCES test_reaction_test_rounds.cpp ../support/app_fixture.h ../support/round_driver.h ../support/step_driver.h
-  LIBS zk_app zk_servicesplugin zk_uiplugin zk_gamesplugin zk_screensplugin
-  ENV ALSOFT_DRIVERS=null)
+  LIBS zk_app zk_servicesplugin zk_uiplugin zk_gamesplugin zk_screensplugin)
