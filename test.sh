@@ -1,29 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-test/, runs every test headless, lints every QML file, fuzzes the save-file reader for a
-# short while, and fails on any failure.
+# short while beside the tests, and fails on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON >/dev/null
+# The benchmarks and the picture tools are never run here, so they are not built either.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON \
+  -DZK_BUILD_BENCH=OFF -DZK_BUILD_TOOLS=OFF >/dev/null
 cmake --build build-test --parallel "$(nproc)"
 
-export QT_QPA_PLATFORM=offscreen
-# No strict_string_checks: libxkbcommon-x11 trips it at start under a real X server (xvfb-run).
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-# No sound card on CI: OpenAL opens its silent device.
-export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
-
+# The tests take their environment (headless, silent sound device, sanitizer options) from CTest.
 failed_steps=()
+fuzz_pid=""
+if [ -x tools/fuzz.sh ]; then
+  # Beside the tests, on its own build; the fuzzer is chatty, so its log is shown only when it
+  # finds something.
+  tools/fuzz.sh >build-test/fuzz.log 2>&1 &
+  fuzz_pid=$!
+fi
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)" | tee build-test/ctest.log \
   || failed_steps+=("ctest")
 tools/lint-qml.sh build-test || failed_steps+=("qmllint")
-if [ -x tools/fuzz.sh ]; then
-  # The fuzzer is chatty; its log is shown only when it finds something.
-  if tools/fuzz.sh >build-test/fuzz.log 2>&1; then
+if [ -n "$fuzz_pid" ]; then
+  if wait "$fuzz_pid"; then
     echo "fuzz: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-test/fuzz.log | tail -1), no crash"
   else
     tail -n 60 build-test/fuzz.log

@@ -17,10 +17,3 @@ target_sources(zk_ui PRIVATE
   bottom_nav_tabs.h bottom_nav_tabs.cpp
 )
 qt_target_qml_sources(zk_ui QML_FILES GameCard.qml BottomNav.qml NavSlot.qml)
-
-# The widget sheet: every drawn widget rendered into one PNG, for a person to inspect.
-qt_add_executable(zk_widget_sheet ${CMAKE_SOURCE_DIR}/tools/widget_sheet/widget_sheet.cpp)
-target_link_libraries(zk_widget_sheet PRIVATE zk_ui zk_uiplugin zk_servicesplugin zk_app_font)
-set_target_properties(zk_widget_sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-qt_add_resources(zk_widget_sheet widget_sheet PREFIX /widget_sheet BASE ${CMAKE_SOURCE_DIR}/tools/widget_sheet
-  FILES ${CMAKE_SOURCE_DIR}/tools/widget_sheet/WidgetSheet.qml)
