@@ -35,19 +35,29 @@ namespace zk {
 namespace {
 // With simulated services the two-day wait before the first consent form is cut to this.
 constexpr qint64 SIMULATED_GRACE_MS = 3000;
+
+std::function<qint64()> wall_clock(std::function<qint64()> given)
+{
+    if (given)
+        return given;
+    return [] { return QDateTime::currentSecsSinceEpoch(); };
+}
 } // namespace
 
-CompositionRoot::CompositionRoot(const AppOptions &options, AppClocks clocks)
+CompositionRoot::CompositionRoot(const AppOptions &options, AppClocks clocks, AppParts parts)
     : _data_dir(options.data_dir.isEmpty()
                     ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                     : options.data_dir)
+    , _parts(parts)
     , _file_system(std::make_unique<PosixFileSystem>())
     // First of all services: the others read the save store while they start.
-    , _save_manager(std::make_unique<SaveManager>(
-          _data_dir, [] { return QDateTime::currentSecsSinceEpoch(); }, *_file_system))
+    , _save_manager(std::make_unique<SaveManager>(_data_dir, wall_clock(clocks.unix_seconds), *_file_system))
     , _progress_recorder(std::make_unique<ProgressRecorder>(*_save_manager))
-    , _device(std::make_unique<AbsentDevice>())
 {
+    if (!_parts.device) {
+        _device = std::make_unique<AbsentDevice>();
+        _parts.device = _device.get();
+    }
     if (!clocks.running_ms) {
         QElapsedTimer since_start;
         since_start.start();
@@ -59,12 +69,16 @@ CompositionRoot::CompositionRoot(const AppOptions &options, AppClocks clocks)
 
     // Sound and vibration settings are read at every event, so a change applies at once.
     // Opening the device and making the clips take a few ms, done beside the first frame.
-    auto openal = std::make_unique<OpenAlOutput>(OpenAlOutput::Target::Device, OpenAlOutput::Opening::IN_BACKGROUND);
-    OpenAlOutput *mixer = openal.get();
-    _audio = std::move(openal);
+    OpenAlOutput *mixer = nullptr;
+    if (!_parts.sound_output) {
+        auto openal = std::make_unique<OpenAlOutput>(OpenAlOutput::Target::Device, OpenAlOutput::Opening::IN_BACKGROUND);
+        mixer = openal.get();
+        _audio = std::move(openal);
+        _parts.sound_output = _audio.get();
+    }
     _feedback = std::make_unique<Feedback>(
         [store = _save_manager.get()](const QString &key) { return store->get_value(key).toBool(); },
-        *_device, *_audio);
+        *_parts.device, *_parts.sound_output);
     FeedbackQml::instance = _feedback.get();
 
     // Ads and leaderboards over the phone services, which a desktop build lacks; on request
@@ -74,27 +88,41 @@ CompositionRoot::CompositionRoot(const AppOptions &options, AppClocks clocks)
         _clocks.timers = _timers.get();
     }
     // The mixer stops while nothing sounds, so an idle screen costs no processor time.
-    mixer->rest_when_silent(*_clocks.timers, _clocks.running_ms);
+    if (mixer)
+        mixer->rest_when_silent(*_clocks.timers, _clocks.running_ms);
     Scheduler *ad_timers = _clocks.timers;
     LeaderboardIds leaderboard_ids = LeaderboardIds::from_build();
-    if (options.simulate_services) {
+    if (options.simulate_services || _parts.stand_in_boards)
         leaderboard_ids = leaderboard_ids.with_stand_ins();
-        _ad_sdk = std::make_unique<SimulatedAdSdk>(SimulatedAdSdk::friendly_script());
-        _games_sdk = std::make_unique<SimulatedGamesSdk>(SimulatedGamesSdk::friendly_script(
-            {{leaderboard_ids.fast_tap, false},
-             {leaderboard_ids.reaction_test, GameFacts::of(GameRegistry::REACTION_TEST).lower_is_better},
-             {leaderboard_ids.number_rush, false}, {leaderboard_ids.stars, false}}));
+    if (options.simulate_services) {
         _ad_timers = std::make_unique<CappedScheduler>(*_clocks.timers, SIMULATED_GRACE_MS);
         ad_timers = _ad_timers.get();
         QLoggingCategory::setFilterRules(QStringLiteral("zk.simulated.*.info=true"));
-    } else {
-        _ad_sdk = std::make_unique<AbsentAdSdk>();
-        _games_sdk = std::make_unique<AbsentGamesSdk>();
     }
-    _ads = std::make_unique<Ads>(*_ad_sdk, *_save_manager, _clocks.running_ms, *ad_timers);
+    if (!_parts.ad_sdk) {
+        if (options.simulate_services)
+            _ad_sdk = std::make_unique<SimulatedAdSdk>(SimulatedAdSdk::friendly_script(), *_clocks.timers);
+        else
+            _ad_sdk = std::make_unique<AbsentAdSdk>();
+        _parts.ad_sdk = _ad_sdk.get();
+    }
+    if (!_parts.games_sdk) {
+        if (options.simulate_services) {
+            _games_sdk = std::make_unique<SimulatedGamesSdk>(
+                SimulatedGamesSdk::friendly_script(
+                    {{leaderboard_ids.fast_tap, false},
+                     {leaderboard_ids.reaction_test, GameFacts::of(GameRegistry::REACTION_TEST).lower_is_better},
+                     {leaderboard_ids.number_rush, false}, {leaderboard_ids.stars, false}}),
+                *_clocks.timers);
+        } else {
+            _games_sdk = std::make_unique<AbsentGamesSdk>();
+        }
+        _parts.games_sdk = _games_sdk.get();
+    }
+    _ads = std::make_unique<Ads>(*_parts.ad_sdk, *_save_manager, _clocks.running_ms, *ad_timers);
     AdsQml::instance = _ads.get();
     _ads->start();
-    _play_games = std::make_unique<PlayGames>(*_games_sdk, *_save_manager, leaderboard_ids);
+    _play_games = std::make_unique<PlayGames>(*_parts.games_sdk, *_save_manager, leaderboard_ids);
     PlayGamesQml::instance = _play_games.get();
     _play_games->start();
     SaveManager *save = _save_manager.get();
@@ -107,12 +135,15 @@ CompositionRoot::CompositionRoot(const AppOptions &options, AppClocks clocks)
     ThemeQml::instance = _theme.get();
 
     // Last: the card draws its badge in the theme's pill, taken here once for every share.
-    if (options.simulate_services)
-        _share_sheet = std::make_unique<SimulatedShareSheet>();
-    else
-        _share_sheet = std::make_unique<AbsentShareSheet>();
+    if (!_parts.share_sheet) {
+        if (options.simulate_services)
+            _share_sheet = std::make_unique<SimulatedShareSheet>();
+        else
+            _share_sheet = std::make_unique<AbsentShareSheet>();
+        _parts.share_sheet = _share_sheet.get();
+    }
     _share_manager = std::make_unique<ShareManager>(
-        *_save_manager, *_progress_recorder, *_share_sheet, *_file_system, _data_dir,
+        *_save_manager, *_progress_recorder, *_parts.share_sheet, *_file_system, _data_dir,
         [badge = _theme->label(QStringLiteral("BadgeLabel"))](const QString &game_id, const QVariantMap &record,
                                                               bool has_store_link) {
             ShareCard card(badge);
@@ -167,7 +198,7 @@ Feedback &CompositionRoot::feedback() const
 
 Device &CompositionRoot::device() const
 {
-    return *_device;
+    return *_parts.device;
 }
 
 AppState &CompositionRoot::app_state() const
@@ -189,7 +220,7 @@ ScreenServices CompositionRoot::screen_services() const
     services.feedback = _feedback.get();
     services.ads = _ads.get();
     services.play_games = _play_games.get();
-    services.device = _device.get();
+    services.device = _parts.device;
     services.scheduler = _clocks.timers;
     services.round_clock = _clocks.round_usec;
     services.input_clock = _clocks.input_usec;
@@ -204,25 +235,25 @@ ShareManager &CompositionRoot::share_manager() const
 
 AdSdk &CompositionRoot::ad_sdk() const
 {
-    return *_ad_sdk;
+    return *_parts.ad_sdk;
 }
 
 GamesSdk &CompositionRoot::games_sdk() const
 {
-    return *_games_sdk;
+    return *_parts.games_sdk;
 }
 
 bool CompositionRoot::simulated_answers_pending() const
 {
-    if (auto *network = qobject_cast<SimulatedAdSdk *>(_ad_sdk.get()); network && network->answers().pending_count() > 0)
+    if (auto *network = qobject_cast<SimulatedAdSdk *>(_parts.ad_sdk); network && network->answers().pending_count() > 0)
         return true;
-    auto *games = qobject_cast<SimulatedGamesSdk *>(_games_sdk.get());
+    auto *games = qobject_cast<SimulatedGamesSdk *>(_parts.games_sdk);
     return games && games->answers().pending_count() > 0;
 }
 
 void CompositionRoot::show_stand_ins(QQuickWindow &window) const
 {
-    if (auto *simulated = qobject_cast<SimulatedAdSdk *>(_ad_sdk.get()); simulated && simulated->script().waits_for_player)
+    if (auto *simulated = qobject_cast<SimulatedAdSdk *>(_parts.ad_sdk); simulated && simulated->script().waits_for_player)
         new AdStandIn(*simulated, window.contentItem());
 }
 

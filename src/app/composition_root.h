@@ -32,7 +32,10 @@ class ShareManager;
 // in its own and moves them with the frames it steps, so no wait of the app takes real time.
 struct AppClocks
 {
+    // The one-shot timers of the screens and services, and the answers of simulated phone services.
     Scheduler *timers = nullptr;
+    // Wall time in Unix seconds, which the save store dates its fields by.
+    std::function<qint64()> unix_seconds;
     std::function<qint64()> running_ms;
     // The clock the rounds run on, in µs.
     std::function<qint64()> round_usec;
@@ -40,11 +43,26 @@ struct AppClocks
     std::function<qint64()> input_usec;
 };
 
+// The phone's parts that a test hands in to stand where the root's own would. Each left empty is
+// the root's pick: the desktop's (absent) ones, or the stand-ins of --simulate-services. What is
+// handed in stays the caller's and must outlive the root.
+struct AppParts
+{
+    Device *device = nullptr;
+    AudioOutput *sound_output = nullptr;
+    AdSdk *ad_sdk = nullptr;
+    GamesSdk *games_sdk = nullptr;
+    ShareSheet *share_sheet = nullptr;
+    // Stand-in leaderboard ids for every board, as --simulate-services has them, so that a
+    // signed-in player sees every board online.
+    bool stand_in_boards = false;
+};
+
 // Creates the long-lived services in start-up order and owns them for the whole run.
 class CompositionRoot
 {
 public:
-    explicit CompositionRoot(const AppOptions &options, AppClocks clocks = {});
+    explicit CompositionRoot(const AppOptions &options, AppClocks clocks = {}, AppParts parts = {});
     ~CompositionRoot();
 
     CompositionRoot(const CompositionRoot &) = delete;
@@ -73,6 +91,8 @@ public:
 
 private:
     QString _data_dir;
+    // The parts in use, each the caller's or one of the root's own below.
+    AppParts _parts;
     // Declared first so the save store outlives every service that reads it.
     std::unique_ptr<FileSystem> _file_system;
     std::unique_ptr<SaveManager> _save_manager;

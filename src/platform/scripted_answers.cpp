@@ -1,13 +1,14 @@
 #include "platform/scripted_answers.h"
 
-#include <QTimer>
+#include "core/scheduler.h"
 
 #include <algorithm>
 
 namespace zk {
 
-ScriptedAnswers::ScriptedAnswers(QObject *context)
+ScriptedAnswers::ScriptedAnswers(QObject *context, Scheduler &scheduler)
     : _context(context)
+    , _scheduler(scheduler)
 {
 }
 
@@ -18,7 +19,7 @@ void ScriptedAnswers::answer(std::function<void()> deliver, int delay_ms)
         return;
     }
     ++_on_the_way;
-    QTimer::singleShot(std::max(0, delay_ms), _context, [this, deliver = std::move(deliver)] {
+    _scheduler.call_after(std::max(0, delay_ms), _context, [this, deliver = std::move(deliver)] {
         --_on_the_way;
         deliver();
     });

@@ -7,14 +7,16 @@
 
 namespace zk {
 
-// The answers of a simulated phone service: each arrives later through the event loop, as a
+class Scheduler;
+
+// The answers of a simulated phone service: each arrives later through the scheduler, as a
 // phone's would, never inside the call that asked; or, while holding, waits until a test
 // releases it, in any order.
 class ScriptedAnswers
 {
 public:
     // `context` is the service that answers; a delivery pending when it goes is dropped.
-    explicit ScriptedAnswers(QObject *context);
+    ScriptedAnswers(QObject *context, Scheduler &scheduler);
 
     void answer(std::function<void()> deliver, int delay_ms);
 
@@ -28,6 +30,7 @@ public:
 
 private:
     QObject *_context;
+    Scheduler &_scheduler;
     bool _holding = false;
     int _on_the_way = 0;
     QList<std::function<void()>> _held;

@@ -1,7 +1,6 @@
 #include "platform/simulated_ad_sdk.h"
 
 #include <QLoggingCategory>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -24,15 +23,16 @@ SimulatedAdSdk::Script SimulatedAdSdk::friendly_script()
     return script;
 }
 
-SimulatedAdSdk::SimulatedAdSdk(QObject *parent)
-    : SimulatedAdSdk(Script{}, parent)
+SimulatedAdSdk::SimulatedAdSdk(Scheduler &answers, QObject *parent)
+    : SimulatedAdSdk(Script{}, answers, parent)
 {
 }
 
-SimulatedAdSdk::SimulatedAdSdk(Script script, QObject *parent)
+SimulatedAdSdk::SimulatedAdSdk(Script script, Scheduler &answers, QObject *parent)
     : AdSdk(parent)
     , _script(std::move(script))
     , _status(_script.status_at_start)
+    , _answers(this, answers)
 {
 }
 

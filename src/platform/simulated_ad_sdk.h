@@ -14,7 +14,7 @@
 namespace zk {
 
 // A scripted ad network and consent platform for tests and for trying the ad paths on a desktop.
-// Answers come later through the event loop after the script's delay, or wait while holding is on
+// Answers come later through the scheduler after the script's delay, or wait while holding is on
 // until a test releases them, in any order.
 class SimulatedAdSdk final : public AdSdk
 {
@@ -55,8 +55,9 @@ public:
     // they close.
     static Script friendly_script();
 
-    explicit SimulatedAdSdk(QObject *parent = nullptr);
-    explicit SimulatedAdSdk(Script script, QObject *parent = nullptr);
+    // Answers arrive through `answers`, the app's scheduler or a test's.
+    explicit SimulatedAdSdk(Scheduler &answers, QObject *parent = nullptr);
+    SimulatedAdSdk(Script script, Scheduler &answers, QObject *parent = nullptr);
 
     Script &script() { return _script; }
 
@@ -104,7 +105,7 @@ private:
     Script _script;
     ConsentStatus _status;
     bool _form_loaded = false;
-    ScriptedAnswers _answers{this};
+    ScriptedAnswers _answers;
     QStringList _calls;
     std::optional<RequestConfiguration> _configuration;
     QString _interstitial_unit;

@@ -1,7 +1,6 @@
 #include "platform/simulated_games_sdk.h"
 
 #include <QLoggingCategory>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -48,14 +47,15 @@ SimulatedGamesSdk::Script SimulatedGamesSdk::friendly_script(const QHash<QString
     return script;
 }
 
-SimulatedGamesSdk::SimulatedGamesSdk(QObject *parent)
-    : SimulatedGamesSdk(Script{}, parent)
+SimulatedGamesSdk::SimulatedGamesSdk(Scheduler &answers, QObject *parent)
+    : SimulatedGamesSdk(Script{}, answers, parent)
 {
 }
 
-SimulatedGamesSdk::SimulatedGamesSdk(Script script, QObject *parent)
+SimulatedGamesSdk::SimulatedGamesSdk(Script script, Scheduler &answers, QObject *parent)
     : GamesSdk(parent)
     , _script(std::move(script))
+    , _answers(this, answers)
 {
 }
 

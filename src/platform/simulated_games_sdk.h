@@ -13,7 +13,7 @@
 namespace zk {
 
 // A scripted games service for tests and for trying the online paths on a desktop. Answers come
-// later through the event loop after the script's delay, or wait while holding is on until a test
+// later through the scheduler after the script's delay, or wait while holding is on until a test
 // releases them, in any order.
 class SimulatedGamesSdk final : public GamesSdk
 {
@@ -41,8 +41,9 @@ public:
     // player fourth; each answer a moment after its call.
     static Script friendly_script(const QHash<QString, bool> &boards);
 
-    explicit SimulatedGamesSdk(QObject *parent = nullptr);
-    explicit SimulatedGamesSdk(Script script, QObject *parent = nullptr);
+    // Answers arrive through `answers`, the app's scheduler or a test's.
+    explicit SimulatedGamesSdk(Scheduler &answers, QObject *parent = nullptr);
+    SimulatedGamesSdk(Script script, Scheduler &answers, QObject *parent = nullptr);
 
     Script &script() { return _script; }
 
@@ -69,7 +70,7 @@ private:
     QList<GamesScore> top_scores_for(const QString &leaderboard_id) const;
 
     Script _script;
-    ScriptedAnswers _answers{this};
+    ScriptedAnswers _answers;
     QStringList _calls;
     QList<QPair<QString, qint64>> _submissions;
 };

@@ -21,8 +21,8 @@ bool ads_on_after_a_while(AppFixture &app, bool expected)
 {
     const auto on = [&app] { return app.services->ads().is_active() && app.services->ads().is_rewarded_ready(); };
     if (expected)
-        return QTest::qWaitFor(on, 5000);
-    QTest::qWait(1200);
+        return app.frames_until(on);
+    app.seconds(1.2);
     return on();
 }
 
@@ -57,7 +57,7 @@ private slots:
         QVERIFY(!app.shows("StandIn"));
         // The grace period, cut short by the stand-ins, runs on the app's timers.
         app.seconds(3.1);
-        QVERIFY(QTest::qWaitFor([&] { return app.shows("ConsentButton"); }, 5000));
+        QVERIFY(app.frames_until([&] { return app.shows("ConsentButton"); }));
         QCOMPARE(app.text("StandInTitle"), QStringLiteral("Consent form (simulated)"));
         // The form takes the touches: the home screen below stays.
         QVERIFY(app.tap(consent_form));

@@ -76,9 +76,9 @@ struct Tour
         }
         if (!app.tap(QStringLiteral("CloseAdButton")))
             return false;
-        // The network reports the close through the event loop, as a phone's would; an
-        // interstitial's destination opens then, a rewarded ad's screen stays.
-        static_cast<void>(QTest::qWaitFor([this] { return app.screen() != zk::AppState::RESULTS; }, 300));
+        // The network reports the close a moment later, as a phone's would; an interstitial's
+        // destination opens then, a rewarded ad's screen stays.
+        static_cast<void>(app.frames_until([this] { return app.screen() != zk::AppState::RESULTS; }, 0.3));
         app.settle();
         return !app.shows(QStringLiteral("StandIn"));
     }
@@ -119,13 +119,13 @@ private slots:
             // The grace period (cut short by the stand-ins) runs on the app's timers; then the
             // consent form shows, the player consents, and the ad network starts and loads its ads.
             app.seconds(3.1);
-            QVERIFY(QTest::qWaitFor([&] { return t.app.shows("ConsentButton"); }, 5000));
+            QVERIFY(app.frames_until([&] { return app.shows("ConsentButton"); }));
             QCOMPARE(app.text("StandInTitle"), QStringLiteral("Consent form (simulated)"));
             QCOMPARE(app.text("ConsentButton"), QStringLiteral("Consent"));
             QVERIFY(app.shows("RefuseButton"));
             QVERIFY(app.tap("ConsentButton"));
             QVERIFY(!app.shows("StandIn"));
-            QVERIFY(QTest::qWaitFor([&] { return t.app.services->ads().is_rewarded_ready(); }, 5000));
+            QVERIFY(app.frames_until([&] { return app.services->ads().is_rewarded_ready(); }));
             QVERIFY(app.services->ads().is_active());
         }
 
@@ -197,7 +197,7 @@ private slots:
             ++t.rewarded_shown;
             QCOMPARE(app.text("StandInBody"), QStringLiteral("Watching this ad to the end earns its reward."));
             QVERIFY(t.close_ad(QStringLiteral("Rewarded ad (simulated)")));
-            QVERIFY(QTest::qWaitFor([&] { return t.app.text("NewBest") == QStringLiteral("LEVEL 2 UNLOCKED!"); }, 2000));
+            QVERIFY(app.frames_until([&] { return app.text("NewBest") == QStringLiteral("LEVEL 2 UNLOCKED!"); }, 2.0));
             app.settle();
             QVERIFY(!app.shows("UnlockButton"));
             QCOMPARE(app.text("PrimaryButton"), QStringLiteral("Next Level"));
@@ -274,8 +274,7 @@ private slots:
             if (simulated) {
                 // Signed in at start; the online top entries arrive a moment later.
                 QCOMPARE(app.text("StatusText"), QStringLiteral("Signed in as Sim Player"));
-                QVERIFY2(QTest::qWaitFor([&] { return t.app.text("Note") != QStringLiteral("Loading\u2026"); }, 5000),
-                         board.tab);
+                QVERIFY2(app.frames_until([&] { return app.text("Note") != QStringLiteral("Loading\u2026"); }), board.tab);
                 app.settle();
                 QVERIFY(!app.shows("Note"));
                 // The stand-in's six players, the first of them on top.

@@ -1,3 +1,3 @@
 zk_add_test(NAME leaderboards_screen
   SOURCES test_leaderboards_screen.cpp ../support/screen_fixture.h
-  LIBS zk_screens zk_screensplugin zk_gamesplugin zk_uiplugin zk_servicesplugin)
+  LIBS zk_app zk_screensplugin zk_gamesplugin zk_uiplugin zk_servicesplugin)

@@ -1,3 +1,3 @@
 zk_add_test(NAME privacy_screen
   SOURCES test_privacy_screen.cpp ../support/screen_fixture.h
-  LIBS zk_screens zk_screensplugin zk_gamesplugin zk_uiplugin zk_servicesplugin)
+  LIBS zk_app zk_screensplugin zk_gamesplugin zk_uiplugin zk_servicesplugin)

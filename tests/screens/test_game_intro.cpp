@@ -143,7 +143,7 @@ private slots:
         QFETCH(QString, screen);
 
         Intro intro("fast_tap_stars = \"1\"\nfast_tap_unlocked = 2\n", "fast_tap", level);
-        QSignalSpy requests(intro.app.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requests(intro.app.app_state, &zk::AppState::screen_requested);
         if (part.isEmpty())
             intro.app.back();
         else
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(intro.part("StartNote")->isVisible());
         QCOMPARE(intro.text("StartNote"), QStringLiteral("This game arrives in a coming build."));
         QVERIFY(!intro.part("StartButton")->isEnabled());
-        QSignalSpy requests(intro.app.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requests(intro.app.app_state, &zk::AppState::screen_requested);
         QVERIFY(intro.app.click("StartButton"));
         QCOMPARE(requests.size(), 0);
         QCOMPARE(intro.app.app_state->current_screen(), QStringLiteral("intro"));

@@ -178,7 +178,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QVariantMap, params);
         ScreenFixture app;
-        QSignalSpy requested(app.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requested(app.app_state, &zk::AppState::screen_requested);
         app.sounds.take();
         QVERIFY2(app.click(part), qPrintable(part));
         QCOMPARE(app.sounds.take(), QStringList{QStringLiteral("click")});

@@ -312,7 +312,7 @@ private slots:
         ScreenFixture app;
         app.app_state->open_leaderboards(QString());
         app.settle();
-        QSignalSpy requests(app.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requests(app.app_state, &zk::AppState::screen_requested);
         if (action.isEmpty()) {
             app.back();
         } else {

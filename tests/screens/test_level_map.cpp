@@ -143,7 +143,7 @@ private slots:
         QFETCH(int, level);
 
         Map map("fast_tap_stars = \"1\"\nfast_tap_unlocked = 2\n");
-        QSignalSpy requests(map.app.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requests(map.app.app_state, &zk::AppState::screen_requested);
         if (part.isEmpty())
             map.app.back();
         else

@@ -127,7 +127,7 @@ private slots:
         ScreenFixture app;
         app.app_state->open_privacy();
         app.settle();
-        QSignalSpy requests(app.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requests(app.app_state, &zk::AppState::screen_requested);
         if (gesture)
             app.back();
         else

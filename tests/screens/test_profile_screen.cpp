@@ -179,7 +179,7 @@ private slots:
         QFETCH(int, shown);
         QFETCH(int, saves);
         Profile p(save);
-        QSignalSpy changed(p.save.get(), &zk::SaveManager::changed);
+        QSignalSpy changed(p.save, &zk::SaveManager::changed);
         for (const QString &step : steps) {
             if (step == "change")
                 QVERIFY(p.click("ChangeAvatarButton"));

@@ -81,7 +81,7 @@ struct Results
     bool ads_ready()
     {
         fix.advance_timers(GRACE_MS);
-        return QTest::qWaitFor([this] { return fix.ads->is_rewarded_ready(); }, 2000);
+        return fix.phone_answers_until([this] { return fix.ads->is_rewarded_ready(); });
     }
 
     SimulatedAdSdk &sdk() { return static_cast<SimulatedAdSdk &>(*fix.ad_sdk); }
@@ -279,7 +279,7 @@ private slots:
     void every_button_waits_for_the_lock()
     {
         Results results;
-        QSignalSpy requests(results.fix.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requests(results.fix.app_state, &zk::AppState::screen_requested);
         QVERIFY(results.open("fast_tap", classic({})));
         requests.clear();
         for (const char *name : {"PrimaryButton", "ShareButton", "LevelsButton", "HomeButton"}) {
@@ -315,7 +315,7 @@ private slots:
         results.given(ladder(4, "002"));
         QVERIFY(results.open("fast_tap", level_round(3, 2, {{"next_unlocked", true}})));
         results.fix.advance_timers(LOCK_MS);
-        QSignalSpy requests(results.fix.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requests(results.fix.app_state, &zk::AppState::screen_requested);
         if (button == "back")
             results.fix.back();
         else
@@ -334,7 +334,7 @@ private slots:
         Results results;
         QVERIFY(results.open("fast_tap", classic({})));
         results.fix.advance_timers(LOCK_MS);
-        QSignalSpy requests(results.fix.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requests(results.fix.app_state, &zk::AppState::screen_requested);
         QVERIFY(results.fix.click("PrimaryButton"));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().at(0).toString(), QString("play"));
@@ -351,7 +351,7 @@ private slots:
         QVERIFY(results.open("fast_tap", classic({})));
         results.fix.advance_timers(LOCK_MS);
         results.sdk().answers().set_holding(true);
-        QSignalSpy requests(results.fix.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requests(results.fix.app_state, &zk::AppState::screen_requested);
 
         QVERIFY(results.fix.click("HomeButton"));
         QCOMPARE(requests.size(), 0);
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(requests.size(), 0);
 
         results.sdk().answers().release_all();
-        QVERIFY(QTest::qWaitFor([&] { return requests.size() > 0; }, 2000));
+        QVERIFY(results.fix.phone_answers_until([&] { return requests.size() > 0; }));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().at(0).toString(), QString("home"));
     }
@@ -391,7 +391,7 @@ private slots:
         results.sdk().answers().set_holding(true);
         QVERIFY(results.fix.click("UnlockButton"));
         QVERIFY(results.fix.screen_as<ResultsScreen>()->is_watching_ad());
-        QSignalSpy requests(results.fix.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requests(results.fix.app_state, &zk::AppState::screen_requested);
         // While the ad shows nothing leaves, not even the back gesture.
         results.fix.back();
         QVERIFY(!results.fix.click("HomeButton") || requests.isEmpty());
@@ -404,7 +404,7 @@ private slots:
         results.sdk().answers().release_all();
         QTest::qWait(0);
         results.sdk().answers().set_holding(false);
-        QVERIFY(QTest::qWaitFor([&] { return !results.fix.screen_as<ResultsScreen>()->is_watching_ad(); }, 2000));
+        QVERIFY(results.fix.phone_answers_until([&] { return !results.fix.screen_as<ResultsScreen>()->is_watching_ad(); }));
         QTest::qWait(10);
 
         QCOMPARE(results.fix.save->is_level_unlocked("fast_tap", 6), unlocked);
@@ -459,7 +459,7 @@ private slots:
         // No ad loaded yet: no offer, until one arrives.
         QCOMPARE(results.text("UnlockButton"), QString("-"));
         QVERIFY(results.ads_ready());
-        QVERIFY(QTest::qWaitFor([&] { return results.text("UnlockButton") != "-"; }, 2000));
+        QVERIFY(results.fix.phone_answers_until([&] { return results.text("UnlockButton") != "-"; }));
         emit results.fix.ads->rewarded_availability_changed(false);
         QCOMPARE(results.text("UnlockButton"), QString("-"));
     }
@@ -512,7 +512,7 @@ private slots:
         QCOMPARE(results.text("ShareButton"), QString("Share Challenge"));
         results.sdk().answers().set_holding(false);
         results.sdk().answers().release_all();
-        QVERIFY(QTest::qWaitFor([&] { return !screen->is_watching_ad(); }, 3000));
+        QVERIFY(results.fix.phone_answers_until([&] { return !screen->is_watching_ad(); }));
         QVERIFY(results.enabled("ShareButton"));
     }
 
@@ -540,12 +540,12 @@ private slots:
         QVERIFY(results.fix.click("UnlockButton"));
         QCOMPARE(results.sdk().answers().held_count(), 2);
         results.sdk().answers().release(0); // the close
-        QVERIFY(QTest::qWaitFor([&] { return !results.fix.screen_as<ResultsScreen>()->is_watching_ad(); }, 2000));
+        QVERIFY(results.fix.phone_answers_until([&] { return !results.fix.screen_as<ResultsScreen>()->is_watching_ad(); }));
         QVERIFY(results.fix.click("PrimaryButton"));
         QTest::qWait(0);
         QVERIFY(!results.fix.screen_as<ResultsScreen>());
         results.sdk().answers().release_all(); // the reward, to a screen that is gone
-        QVERIFY(QTest::qWaitFor([&] { return results.fix.save->is_level_unlocked("fast_tap", 6); }, 2000));
+        QVERIFY(results.fix.phone_answers_until([&] { return results.fix.save->is_level_unlocked("fast_tap", 6); }));
     }
 
     void confetti_settings()

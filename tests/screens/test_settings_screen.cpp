@@ -1,4 +1,5 @@
 #include "screens/settings/settings_screen.h"
+#include "ui/button_style.h"
 
 #include "../support/screen_fixture.h"
 
@@ -164,7 +165,7 @@ private slots:
         ScreenFixture app;
         app.app_state->open_settings();
         app.settle();
-        QSignalSpy requests(app.app_state.get(), &zk::AppState::screen_requested);
+        QSignalSpy requests(app.app_state, &zk::AppState::screen_requested);
         if (action.isEmpty())
             app.back();
         else

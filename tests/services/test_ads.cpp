@@ -121,10 +121,11 @@ private slots:
         script.form_load_error = form_load_error;
         script.form_dismiss_error = form_error;
         script.status_after_form = after_form;
-        SimulatedAdSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(script, answers);
         Rig rig(sdk);
         rig.ads.start();
-        settle();
+        settle(answers);
 
         const QStringList &calls = sdk.calls();
         QCOMPARE(calls.value(0), "request_consent_info_update under_age=0");
@@ -161,28 +162,30 @@ private slots:
     {
         QFETCH(qint64, since_first_launch);
         QFETCH(QList<qint64>, timers_ms);
-        SimulatedAdSdk sdk;
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(answers);
         Rig rig(sdk, since_first_launch);
         QCOMPARE(rig.ads.is_in_grace_period(), !timers_ms.isEmpty());
 
         rig.ads.start();
-        settle();
+        settle(answers);
         QCOMPARE(rig.scheduler.delays(), timers_ms);
         QCOMPARE(sdk.calls().isEmpty(), !timers_ms.isEmpty());
         QCOMPARE(rig.ads.is_active(), timers_ms.isEmpty());
 
         rig.scheduler.fire_all();
-        settle();
+        settle(answers);
         QCOMPARE(count(sdk.calls(), "request_consent_info_update under_age=0"), 1);
         QVERIFY(rig.ads.is_active());
     }
 
     void interstitials_are_paced()
     {
-        SimulatedAdSdk sdk;
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(answers);
         Rig rig(sdk);
         rig.ads.start();
-        settle();
+        settle(answers);
         Actions actions;
 
         for (int round = 1; round <= 2; ++round) {
@@ -197,7 +200,7 @@ private slots:
         rig.ads.show_interstitial_then(actions.next());
         QCOMPARE(count(sdk.calls(), "show_ad"), 1);
         QCOMPARE(actions.ran.size(), 2); // the destination waits for the close
-        settle();
+        settle(answers);
         QCOMPARE(actions.ran.size(), 3);
         QCOMPARE(rig.ads.pacing.rounds_since_ad(), 0);
         QCOMPARE(rig.ads.pacing.last_ad_at(), 50.0);
@@ -212,19 +215,20 @@ private slots:
         rig.running_ms = 170'000;
         rig.ads.show_interstitial_then(actions.next());
         QCOMPARE(count(sdk.calls(), "show_ad"), 2);
-        settle();
+        settle(answers);
         QCOMPARE(actions.ran.size(), 5);
     }
 
     void rounds_count_while_ads_are_off()
     {
-        SimulatedAdSdk sdk;
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(answers);
         Rig rig(sdk, 0);
         rig.ads.start();
         for (int i = 0; i < 5; ++i)
             rig.ads.record_round();
         rig.scheduler.fire_all();
-        settle();
+        settle(answers);
         Actions actions;
         rig.ads.show_interstitial_then(actions.next());
         QCOMPARE(count(sdk.calls(), "show_ad"), 1);
@@ -234,17 +238,18 @@ private slots:
     {
         SimulatedAdSdk::Script script;
         script.show_error = "Activity gone";
-        SimulatedAdSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(script, answers);
         Rig rig(sdk);
         rig.ads.start();
-        settle();
+        settle(answers);
         for (int i = 0; i < 3; ++i)
             rig.ads.record_round();
         rig.running_ms = 7000;
         Actions actions;
         rig.ads.show_interstitial_then(actions.next());
         const AdSdk::AdId failed = sdk.last_shown();
-        settle();
+        settle(answers);
         QCOMPARE(actions.ran, QStringList{"next"});
         QCOMPARE(rig.ads.pacing.rounds_since_ad(), 0);
         QCOMPARE(rig.ads.pacing.last_ad_at(), 7.0);
@@ -256,11 +261,12 @@ private slots:
     {
         SimulatedAdSdk::Script script;
         script.interstitial_load_error = "No fill";
-        SimulatedAdSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(script, answers);
         Rig rig(sdk);
         QTest::ignoreMessage(QtWarningMsg, "Interstitial failed to load: No fill");
         rig.ads.start();
-        settle();
+        settle(answers);
         for (int i = 0; i < 6; ++i)
             rig.ads.record_round();
         Actions actions;
@@ -275,12 +281,13 @@ private slots:
     {
         SimulatedAdSdk::Script script;
         script.rewarded_load_error = "Timeout";
-        SimulatedAdSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(script, answers);
         Rig rig(sdk);
         QSignalSpy availability(&rig.ads, &Ads::rewarded_availability_changed);
         QTest::ignoreMessage(QtWarningMsg, "Rewarded ad failed to load: Timeout");
         rig.ads.start();
-        settle();
+        settle(answers);
         QVERIFY(rig.ads.is_active());
         QVERIFY(!rig.ads.is_rewarded_ready());
         QCOMPARE(availability.count(), 0);
@@ -305,11 +312,12 @@ private slots:
         SimulatedAdSdk::Script script;
         script.reward = reward;
         script.show_error = show_error;
-        SimulatedAdSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(script, answers);
         Rig rig(sdk);
         QSignalSpy availability(&rig.ads, &Ads::rewarded_availability_changed);
         rig.ads.start();
-        settle();
+        settle(answers);
         QVERIFY(rig.ads.is_rewarded_ready());
 
         Actions actions;
@@ -317,7 +325,7 @@ private slots:
         QVERIFY(!rig.ads.is_rewarded_ready());
         QVERIFY(actions.ran.isEmpty());
         const AdSdk::AdId shown = sdk.last_shown();
-        settle();
+        settle(answers);
 
         QCOMPARE(actions.ran, ran);
         QVERIFY(!sdk.live_ads().contains(shown));
@@ -331,10 +339,11 @@ private slots:
 
     void repeated_reports_run_each_action_once()
     {
-        SimulatedAdSdk sdk;
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(answers);
         Rig rig(sdk);
         rig.ads.start();
-        settle();
+        settle(answers);
 
         Actions rewarded;
         rig.ads.show_rewarded(rewarded.reward(), rewarded.closed());
@@ -344,7 +353,7 @@ private slots:
         emit sdk.reward_earned(id);
         emit sdk.ad_dismissed(id);
         emit sdk.reward_earned(id);
-        settle();
+        settle(answers);
         QCOMPARE(rewarded.ran, (QStringList{"closed", "reward"}));
         QCOMPARE(count(sdk.calls(), "release_ad"), 1);
         QCOMPARE(count(sdk.calls(), "load_ad rewarded"), 2);
@@ -356,7 +365,7 @@ private slots:
         const AdSdk::AdId shown = sdk.last_shown();
         emit sdk.ad_failed_to_show(shown, "first");
         emit sdk.ad_dismissed(shown);
-        settle();
+        settle(answers);
         QCOMPARE(interstitial.ran, QStringList{"next"});
     }
 
@@ -365,10 +374,11 @@ private slots:
     {
         SimulatedAdSdk::Script script;
         script.reward = Reward::Never;
-        SimulatedAdSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(script, answers);
         Rig rig(sdk);
         rig.ads.start();
-        settle();
+        settle(answers);
 
         QList<AdSdk::AdId> shown;
         Actions actions;
@@ -377,30 +387,31 @@ private slots:
             rig.ads.show_rewarded(actions.reward(), actions.closed());
             shown << sdk.last_shown();
             QCOMPARE(rig.ads.ads_waiting(), i == 0 ? 1 : 2);
-            settle();
+            settle(answers);
             QCOMPARE(rig.ads.ads_waiting(), 1);
         }
         QCOMPARE(actions.ran, (QStringList{"closed", "closed", "closed", "closed"}));
         // A reward reported late for an earlier ad finds nothing; the last one's still counts.
         emit sdk.reward_earned(shown.first());
-        settle();
+        settle(answers);
         QCOMPARE(actions.ran.count("reward"), 0);
         emit sdk.reward_earned(shown.last());
-        settle();
+        settle(answers);
         QCOMPARE(actions.ran.count("reward"), 1);
         QCOMPARE(rig.ads.ads_waiting(), 0);
     }
 
     void rewarded_without_an_ad_closes_at_once()
     {
-        SimulatedAdSdk sdk;
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(answers);
         Rig rig(sdk, 0); // still in the grace period: nothing loaded
         QSignalSpy availability(&rig.ads, &Ads::rewarded_availability_changed);
         rig.ads.start();
         Actions actions;
         rig.ads.show_rewarded(actions.reward(), actions.closed());
         QCOMPARE(actions.ran, QStringList{"closed"});
-        settle();
+        settle(answers);
         QCOMPARE(actions.ran, QStringList{"closed"});
         QCOMPARE(availability.count(), 0);
     }
@@ -409,31 +420,32 @@ private slots:
     {
         SimulatedAdSdk::Script script;
         script.status_after_update = Status::NotRequired;
-        SimulatedAdSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(script, answers);
         sdk.answers().set_holding(true);
         Rig rig(sdk);
         rig.ads.start();
         sdk.answers().release(); // the consent update
-        settle();
+        settle(answers);
         QCOMPARE(count(sdk.calls(), "initialize"), 1);
 
         rig.ads.show_privacy_options();
         QCOMPARE(sdk.answers().held_count(), 2);
         sdk.answers().release(1); // the privacy form closes before the network has started
-        settle();
+        settle(answers);
         QCOMPARE(count(sdk.calls(), "initialize"), 1);
         QVERIFY(!rig.ads.is_active());
 
         sdk.answers().release_all();
-        settle();
+        settle(answers);
         QVERIFY(rig.ads.is_active());
         sdk.answers().set_holding(false);
         sdk.answers().release_all();
-        settle();
+        settle(answers);
 
         // Once allowed, a further pass changes nothing.
         rig.ads.show_privacy_options();
-        settle();
+        settle(answers);
         QCOMPARE(count(sdk.calls(), "initialize"), 1);
         QCOMPARE(count(sdk.calls(), "set_request_configuration"), 1);
         QCOMPARE(count(sdk.calls(), "load_ad interstitial"), 1);
@@ -444,15 +456,16 @@ private slots:
         SimulatedAdSdk::Script script;
         script.status_after_form = Status::Required; // declined on the consent form
         script.status_after_privacy_form = Status::Obtained;
-        SimulatedAdSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(script, answers);
         Rig rig(sdk);
         rig.ads.start();
-        settle();
+        settle(answers);
         QVERIFY(!rig.ads.is_active());
         QVERIFY(rig.ads.privacy_options_required());
 
         rig.ads.show_privacy_options();
-        settle();
+        settle(answers);
         QVERIFY(rig.ads.is_active());
         QVERIFY(rig.ads.is_rewarded_ready());
 
@@ -462,16 +475,17 @@ private slots:
 
     void ad_loaded_into_a_full_slot_releases_the_old_one()
     {
-        SimulatedAdSdk sdk;
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(answers);
         Rig rig(sdk);
         rig.ads.start();
-        settle();
+        settle(answers);
         const QList<AdSdk::AdId> before = sdk.live_ads();
         QCOMPARE(before.size(), 2);
 
         sdk.deliver_unrequested_ad(Kind::Interstitial);
         sdk.deliver_unrequested_ad(Kind::Rewarded);
-        settle();
+        settle(answers);
         QCOMPARE(sdk.live_ads().size(), 2);
         for (AdSdk::AdId old : before)
             QVERIFY(!sdk.live_ads().contains(old));
@@ -485,11 +499,12 @@ private slots:
 
     void ads_left_in_their_slots_are_released_at_the_end()
     {
-        SimulatedAdSdk sdk;
+        ManualScheduler answers;
+        SimulatedAdSdk sdk(answers);
         {
             Rig rig(sdk);
             rig.ads.start();
-            settle();
+            settle(answers);
             QCOMPARE(sdk.live_ads().size(), 2);
         }
         QVERIFY(sdk.live_ads().isEmpty());
@@ -507,13 +522,14 @@ private slots:
         QFETCH(bool, simulated);
         SimulatedAdSdk::Script script;
         script.present = false;
-        SimulatedAdSdk simulated_sdk(script);
+        ManualScheduler answers;
+        SimulatedAdSdk simulated_sdk(script, answers);
         zk::AbsentAdSdk absent_sdk;
         AdSdk &sdk = simulated ? static_cast<AdSdk &>(simulated_sdk) : absent_sdk;
         Rig rig(sdk, 0);
         QSignalSpy availability(&rig.ads, &Ads::rewarded_availability_changed);
         rig.ads.start();
-        settle();
+        settle(answers);
         QVERIFY(rig.scheduler.delays().isEmpty());
         QVERIFY(rig.ads.is_in_grace_period());
 
@@ -529,7 +545,7 @@ private slots:
         QVERIFY(!rig.ads.is_active());
         QVERIFY(!rig.ads.is_rewarded_ready());
         QVERIFY(!rig.ads.privacy_options_required());
-        settle();
+        settle(answers);
         QVERIFY(simulated_sdk.calls().isEmpty());
         QCOMPARE(availability.count(), 0);
     }

@@ -95,10 +95,11 @@ private slots:
         QFETCH(QString, board);
         QFETCH(QList<qint64>, scores);
         QFETCH(Pending, pending);
-        SimulatedGamesSdk sdk;
+        ManualScheduler answers;
+        SimulatedGamesSdk sdk(answers);
         Rig rig(sdk);
         rig.play_games.start();
-        settle();
+        settle(answers);
         QVERIFY(rig.play_games.is_available());
         QVERIFY(!rig.play_games.is_signed_in());
         for (qint64 value : scores)
@@ -109,18 +110,19 @@ private slots:
 
     void pending_bests_go_out_after_sign_in()
     {
-        SimulatedGamesSdk sdk;
+        ManualScheduler answers;
+        SimulatedGamesSdk sdk(answers);
         Rig rig(sdk);
         QSignalSpy auth(&rig.play_games, &PlayGames::auth_changed);
         rig.play_games.start();
-        settle();
+        settle(answers);
         rig.play_games.submit("stars", 4);
         rig.play_games.submit("fast_tap", 30);
         rig.play_games.submit("fast_tap", 40);
         rig.play_games.submit("reaction_test", 250);
 
         rig.play_games.sign_in();
-        settle();
+        settle(answers);
         QCOMPARE(auth.size(), 2);
         QCOMPARE(auth.at(0).at(0).toBool(), false);
         QCOMPARE(auth.at(1).at(0).toBool(), true);
@@ -133,13 +135,14 @@ private slots:
 
     void boards_without_ids_keep_their_scores_pending()
     {
-        SimulatedGamesSdk sdk(signed_in_script());
+        ManualScheduler answers;
+        SimulatedGamesSdk sdk(signed_in_script(), answers);
         Rig rig(sdk, LeaderboardIds{});
         QSignalSpy player(&rig.play_games, &PlayGames::player_loaded);
         rig.play_games.submit("fast_tap", 30);
         rig.play_games.submit("reaction_test", 250);
         rig.play_games.start();
-        settle();
+        settle(answers);
 
         QVERIFY(rig.play_games.is_signed_in());
         QCOMPARE(rig.play_games.pending_bests(), (Pending{{"fast_tap", 30}, {"reaction_test", 250}}));
@@ -155,13 +158,14 @@ private slots:
     {
         SimulatedGamesSdk::Script script;
         script.sign_in_ok = false;
-        SimulatedGamesSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedGamesSdk sdk(script, answers);
         Rig rig(sdk);
         QSignalSpy auth(&rig.play_games, &PlayGames::auth_changed);
         rig.play_games.start();
         rig.play_games.submit("number_rush", 700);
         rig.play_games.sign_in();
-        settle();
+        settle(answers);
         QCOMPARE(auth.size(), 2);
         QCOMPARE(auth.at(1).at(0).toBool(), false);
         QCOMPARE(rig.play_games.pending_bests(), (Pending{{"number_rush", 700}}));
@@ -202,12 +206,13 @@ private slots:
         QFETCH(QVariantMap, result);
         QFETCH(QVariantMap, stars);
         QFETCH(QStringList, sent);
-        SimulatedGamesSdk sdk(signed_in_script());
+        ManualScheduler answers;
+        SimulatedGamesSdk sdk(signed_in_script(), answers);
         Rig rig(sdk);
         for (auto it = stars.cbegin(); it != stars.cend(); ++it)
             rig.save.set_value(it.key(), it.value());
         rig.play_games.start();
-        settle();
+        settle(answers);
         rig.play_games.submit_round(game, result);
         QCOMPARE(submissions(sdk), sent);
     }
@@ -231,18 +236,19 @@ private slots:
         SimulatedGamesSdk::Script script = signed_in_script();
         script.top_scores.insert("lb_fast", {score(1, "Ann", 90, "ann"), score(2, "Zed", 60, "me"),
                                              score(3, "Bob", 50, "")});
-        SimulatedGamesSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedGamesSdk sdk(script, answers);
         Rig rig(sdk);
         QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
         QSignalSpy mine(&rig.play_games, &PlayGames::my_score_loaded);
         rig.play_games.start();
-        settle();
+        settle(answers);
 
         rig.play_games.load_board("fast_tap", span);
         QVERIFY(sdk.calls().contains(QStringLiteral("load_top_scores lb_fast %1 public max=25 force=1").arg(sdk_span)));
         QVERIFY(sdk.calls().contains(QStringLiteral("load_player_score lb_fast %1 public").arg(sdk_span)));
         QCOMPARE(scores.size(), 0);
-        settle();
+        settle(answers);
 
         QCOMPARE(scores.size(), 1);
         QCOMPARE(scores.at(0).at(0).toString(), "fast_tap");
@@ -266,12 +272,13 @@ private slots:
     {
         SimulatedGamesSdk::Script script = signed_in_script();
         script.any_top_scores = {score(1, "Zed", 10, "me")};
-        SimulatedGamesSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedGamesSdk sdk(script, answers);
         Rig rig(sdk);
         QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
         QSignalSpy mine(&rig.play_games, &PlayGames::my_score_loaded);
         rig.play_games.start();
-        settle();
+        settle(answers);
 
         sdk.answers().set_holding(true);
         rig.play_games.load_board("stars", PlayGames::ALL_TIME);
@@ -280,7 +287,7 @@ private slots:
         sdk.answers().release(3); // the newer request answers first
         sdk.answers().release(2);
         sdk.answers().release_all();
-        settle();
+        settle(answers);
 
         QCOMPARE(scores.size(), 2);
         QCOMPARE(scores.at(0).at(1).toInt(), int(PlayGames::DAILY));
@@ -309,13 +316,14 @@ private slots:
         SimulatedGamesSdk::Script script = signed_in_script();
         script.player_id = player;
         script.top_scores.insert("lb_rush", {score(4, "Someone", 300, holder)});
-        SimulatedGamesSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedGamesSdk sdk(script, answers);
         Rig rig(sdk);
         QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
         rig.play_games.start();
-        settle();
+        settle(answers);
         rig.play_games.load_board("number_rush", PlayGames::WEEKLY);
-        settle();
+        settle(answers);
         QCOMPARE(scores.size(), 1);
         QCOMPARE(scores.at(0).at(2).toList().at(0).toMap().value("is_me").toBool(), is_me);
     }
@@ -346,18 +354,19 @@ private slots:
 
     void answers_naming_no_board_are_ignored()
     {
-        SimulatedGamesSdk sdk(signed_in_script());
+        ManualScheduler answers;
+        SimulatedGamesSdk sdk(signed_in_script(), answers);
         Rig rig(sdk, LeaderboardIds{"", "", "", "lb_stars"});
         QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
         QSignalSpy mine(&rig.play_games, &PlayGames::my_score_loaded);
         rig.play_games.start();
-        settle();
+        settle(answers);
         const QList<GamesScore> list{score(1, "Ann", 5, "ann")};
         emit sdk.top_scores_loaded("", GamesSdk::TimeSpan::AllTime, list);
         emit sdk.top_scores_loaded("lb_unknown", GamesSdk::TimeSpan::AllTime, list);
         emit sdk.player_score_loaded("", GamesSdk::TimeSpan::AllTime, true, list.first());
         emit sdk.player_score_loaded("lb_stars", GamesSdk::TimeSpan::AllTime, false, GamesScore{});
-        settle();
+        settle(answers);
         QCOMPARE(scores.size(), 0);
         QCOMPARE(mine.size(), 0);
     }
@@ -381,15 +390,16 @@ private slots:
         SimulatedGamesSdk::Script script = signed_in_script();
         script.already_signed_in = signed_in;
         script.any_top_scores = {score(1, "Ann", 5, "ann")};
-        SimulatedGamesSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedGamesSdk sdk(script, answers);
         Rig rig(sdk, LeaderboardIds{"", "lb_reaction", "lb_rush", "lb_stars"});
         QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
         rig.play_games.start();
-        settle();
+        settle(answers);
         const qsizetype calls_before = sdk.calls().size();
         rig.play_games.load_board(board, PlayGames::DAILY);
         rig.play_games.show_native(board, PlayGames::DAILY);
-        settle();
+        settle(answers);
         QCOMPARE(sdk.calls().size() > calls_before, asked);
         QCOMPARE(sdk.calls().contains("show_leaderboard lb_stars daily"), asked);
         QCOMPARE(scores.size(), asked ? 1 : 0);
@@ -402,12 +412,13 @@ private slots:
         SimulatedGamesSdk::Script script = SimulatedGamesSdk::friendly_script(
             {{ids.fast_tap, false}, {ids.reaction_test, true}, {ids.number_rush, false}, {ids.stars, false}});
         script.answer_delay_ms = 0;
-        SimulatedGamesSdk sdk(script);
+        ManualScheduler answers;
+        SimulatedGamesSdk sdk(script, answers);
         Rig rig(sdk, ids);
         QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
         QSignalSpy mine(&rig.play_games, &PlayGames::my_score_loaded);
         rig.play_games.start();
-        settle();
+        settle(answers);
         QVERIFY(rig.play_games.is_signed_in());
         QVERIFY(!rig.play_games.display_name().isEmpty());
 
@@ -416,7 +427,7 @@ private slots:
             QVERIFY2(rig.play_games.is_configured(board), qPrintable(board));
             rig.play_games.load_board(board, PlayGames::WEEKLY);
         }
-        settle();
+        settle(answers);
         QCOMPARE(scores.size(), boards.size());
         QCOMPARE(mine.size(), boards.size());
         const QVariantList reaction = scores.at(1).at(2).toList();
@@ -439,14 +450,15 @@ private slots:
         SimulatedGamesSdk::Script script = signed_in_script();
         script.present = kind != 1;
         script.start_ok = kind != 2;
-        SimulatedGamesSdk simulated_sdk(script);
+        ManualScheduler answers;
+        SimulatedGamesSdk simulated_sdk(script, answers);
         zk::AbsentGamesSdk absent_sdk;
         GamesSdk &sdk = kind == 0 ? static_cast<GamesSdk &>(absent_sdk) : simulated_sdk;
         Rig rig(sdk);
         QSignalSpy auth(&rig.play_games, &PlayGames::auth_changed);
         QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
         rig.play_games.start();
-        settle();
+        settle(answers);
 
         QVERIFY(!rig.play_games.is_available());
         QVERIFY(!rig.play_games.is_signed_in());
@@ -456,7 +468,7 @@ private slots:
         rig.play_games.submit("fast_tap", 33);
         rig.play_games.load_board("fast_tap", PlayGames::ALL_TIME);
         rig.play_games.show_native("fast_tap", PlayGames::ALL_TIME);
-        settle();
+        settle(answers);
         QCOMPARE(rig.play_games.pending_bests(), (Pending{{"fast_tap", 33}}));
         QCOMPARE(simulated_sdk.calls(), kind == 2 ? QStringList{"start"} : QStringList{});
         QCOMPARE(auth.size(), 0);

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "core/posix_file_system.h"
-#include "platform/absent_ad_sdk.h"
-#include "platform/absent_games_sdk.h"
+#include "app/composition_root.h"
 #include "platform/simulated_ad_sdk.h"
 #include "platform/simulated_device.h"
 #include "platform/simulated_games_sdk.h"
 #include "platform/simulated_share_sheet.h"
 #include "screens/main/main_screen.h"
-#include "screens/play/play_screen.h"
 #include "screens/screen.h"
-#include "screens/screen_services.h"
-#include "screens/share/share_card.h"
 #include "services/ads.h"
 #include "services/app_state.h"
 #include "services/feedback.h"
@@ -19,7 +14,6 @@
 #include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "services/share_manager.h"
-#include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
 #include "item_input.h"
@@ -38,14 +32,15 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
-// The app's root in an offscreen window over real services (a temporary save directory, the real
-// save store, navigation, feedback, ads and leaderboards) with the phone's services simulated, the
-// animation clock, the round clock and the one-shot timers in the test's hands. A test requests a
-// screen through AppState as a button would, finds the screen's parts by name, clicks, types and
-// steps frames and timers.
+// The app's root in an offscreen window over the services the composition root builds (a
+// temporary save directory, the real save store, navigation, feedback, ads and leaderboards) with
+// the phone's parts simulated, and the animation clock, the round clock, the wall clock and the
+// one-shot timers in the test's hands. A test requests a screen through AppState as a button
+// would, finds the screen's parts by name, clicks, types and steps frames and timers.
 struct ScreenFixture
 {
     struct Options
@@ -78,47 +73,38 @@ struct ScreenFixture
             if (file.open(QIODevice::WriteOnly))
                 file.write(opts.save_text);
         }
-        save = std::make_unique<zk::SaveManager>(dir.path(), [this] { return unix_now; }, files);
-        progress = std::make_unique<zk::ProgressRecorder>(*save);
-        app_state = std::make_unique<zk::AppState>(
-            [this](const QString &game, int level) { return save->is_level_unlocked(game, level); });
-        feedback = std::make_unique<zk::Feedback>(
-            [this](const QString &key) { return save->get_value(key).toBool(); }, device, sounds);
         if (opts.simulated_ads)
-            ad_sdk = std::make_unique<zk::SimulatedAdSdk>();
-        else
-            ad_sdk = std::make_unique<zk::AbsentAdSdk>();
+            simulated_ad_sdk = std::make_unique<zk::SimulatedAdSdk>(phone_answers);
         if (opts.games_script)
-            games_sdk = std::make_unique<zk::SimulatedGamesSdk>(*opts.games_script);
+            simulated_games_sdk = std::make_unique<zk::SimulatedGamesSdk>(*opts.games_script, phone_answers);
         else if (opts.simulated_games)
-            games_sdk = std::make_unique<zk::SimulatedGamesSdk>();
-        else
-            games_sdk = std::make_unique<zk::AbsentGamesSdk>();
-        ads = std::make_unique<zk::Ads>(*ad_sdk, *save, [this] { return scheduler.now_ms(); }, scheduler);
-        const zk::LeaderboardIds ids = opts.online_boards ? zk::LeaderboardIds::from_build().with_stand_ins()
-                                                          : zk::LeaderboardIds::from_build();
-        play_games = std::make_unique<zk::PlayGames>(*games_sdk, *save, ids);
-        ads->start();
-        play_games->start();
+            simulated_games_sdk = std::make_unique<zk::SimulatedGamesSdk>(phone_answers);
 
-        static std::unique_ptr<zk::Theme> theme = zk::build_theme();
-        zk::ThemeQml::instance = theme.get();
+        zk::AppOptions app;
+        app.data_dir = dir.path();
+        zk::AppClocks clocks;
+        clocks.timers = &scheduler;
+        clocks.running_ms = [this] { return scheduler.now_ms(); };
+        clocks.unix_seconds = [this] { return unix_now; };
+        clocks.round_usec = [this] { return now_usec; };
+        zk::AppParts parts;
+        parts.device = &device;
+        parts.sound_output = &sounds;
+        parts.ad_sdk = simulated_ad_sdk.get();
+        parts.games_sdk = simulated_games_sdk.get();
         // Shares draw the real card and reach the scripted share sheet.
-        share = std::make_unique<zk::ShareManager>(
-            *save, *progress, share_sheet, files, dir.path(),
-            [badge = theme->label(QStringLiteral("BadgeLabel"))](const QString &game, const QVariantMap &record, bool link) {
-                zk::ShareCard card(badge);
-                card.setup(game, record, link);
-                return card.render();
-            },
-            QString());
-        zk::ShareManagerQml::instance = share.get();
-        zk::SaveManagerQml::instance = save.get();
-        zk::ProgressRecorderQml::instance = progress.get();
-        zk::AppStateQml::instance = app_state.get();
-        zk::AdsQml::instance = ads.get();
-        zk::PlayGamesQml::instance = play_games.get();
-        zk::FeedbackQml::instance = feedback.get();
+        parts.share_sheet = &share_sheet;
+        parts.stand_in_boards = opts.online_boards;
+        services = std::make_unique<zk::CompositionRoot>(app, clocks, parts);
+        save = &services->save_manager();
+        progress = &services->progress_recorder();
+        app_state = &services->app_state();
+        feedback = &services->feedback();
+        ad_sdk = &services->ad_sdk();
+        games_sdk = &services->games_sdk();
+        ads = &services->ads();
+        play_games = &services->play_games();
+        share = &services->share_manager();
 
         engine.addImportPath(QStringLiteral("qrc:/"));
         window.resize(opts.size);
@@ -126,42 +112,22 @@ struct ScreenFixture
             start();
     }
 
-    ~ScreenFixture()
-    {
-        // The screens go before the services they hold.
-        delete root;
-        root = nullptr;
-        zk::SaveManagerQml::instance = nullptr;
-        zk::ProgressRecorderQml::instance = nullptr;
-        zk::AppStateQml::instance = nullptr;
-        zk::AdsQml::instance = nullptr;
-        zk::PlayGamesQml::instance = nullptr;
-        zk::FeedbackQml::instance = nullptr;
-        zk::ShareManagerQml::instance = nullptr;
-    }
+    // The screens go before the services they hold.
+    ~ScreenFixture() { delete root; }
 
     ScreenFixture(const ScreenFixture &) = delete;
     ScreenFixture &operator=(const ScreenFixture &) = delete;
 
-    // Builds the root as main does (it asks for home) and shows the window.
+    // Builds the root screen as main does (it asks for home) and shows the window.
     void start()
     {
         if (root)
             return;
-        root = zk::MainScreen::create(engine, window, services(), device);
-        // After the root's own connection: the new screen is current when this runs.
-        QObject::connect(app_state.get(), &zk::AppState::screen_requested, &window, [this] { adopt_current(); });
-        adopt_current();
+        root = zk::MainScreen::create(engine, window, services->screen_services(), device);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning("window not exposed");
         settle();
-    }
-
-    zk::ScreenServices services()
-    {
-        return {app_state.get(), save.get(), progress.get(), feedback.get(), ads.get(), play_games.get(), share.get(),
-                &device, &scheduler};
     }
 
     // The screen on display.
@@ -205,14 +171,14 @@ struct ScreenFixture
         if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
             return false;
         click_centre(&window, *item);
-        QCoreApplication::processEvents();
+        let_phone_answer(0);
         return true;
     }
 
     void click_at(QPointF window_pos)
     {
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, window_pos.toPoint());
-        QCoreApplication::processEvents();
+        let_phone_answer(0);
     }
 
     // Real key events to the window's focused item.
@@ -236,8 +202,9 @@ struct ScreenFixture
     {
         for (int i = 0; i < count; ++i) {
             now_usec += qint64(std::llround(seconds * 1e6));
-            driver.step(qint64(std::llround(seconds * 1000.0)));
-            QCoreApplication::processEvents();
+            const qint64 ms = qint64(std::llround(seconds * 1000.0));
+            driver.step(ms);
+            let_phone_answer(ms);
         }
     }
 
@@ -245,7 +212,16 @@ struct ScreenFixture
     void advance_timers(qint64 ms)
     {
         scheduler.advance(ms);
-        QCoreApplication::processEvents();
+        let_phone_answer(ms);
+    }
+
+    // Lets the simulated phone services answer, and the services answer back, until `done` holds;
+    // neither the frames nor the timers move. Whether it came to hold.
+    bool phone_answers_until(const std::function<bool()> &done)
+    {
+        for (int i = 0; i < 100 && !done(); ++i)
+            let_phone_answer(ONE_FRAME_MS);
+        return done();
     }
 
     // Lets the latest fade-in end and the positioners place their items, so the screen is fully
@@ -271,36 +247,43 @@ struct ScreenFixture
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    zk::SimulatedGamesSdk *simulated_games() const { return simulated_games_sdk.get(); }
+
     Options opts;
     StepDriver driver;
     QTemporaryDir dir;
-    zk::PosixFileSystem files;
     qint64 unix_now = opts.unix_now;
     qint64 now_usec = 50'000'000;
     ManualScheduler scheduler;
+    // The simulated phone services answer on a clock of their own, which moves with every frame,
+    // timer step and click, so that their answers arrive a moment later as on a phone.
+    ManualScheduler phone_answers;
     zk::SimulatedDevice device;
     SoundLog sounds;
-    std::unique_ptr<zk::SaveManager> save;
-    std::unique_ptr<zk::ProgressRecorder> progress;
-    std::unique_ptr<zk::AppState> app_state;
-    std::unique_ptr<zk::Feedback> feedback;
-    zk::SimulatedGamesSdk *simulated_games() const { return dynamic_cast<zk::SimulatedGamesSdk *>(games_sdk.get()); }
-
-    std::unique_ptr<zk::AdSdk> ad_sdk;
-    std::unique_ptr<zk::GamesSdk> games_sdk;
-    std::unique_ptr<zk::Ads> ads;
-    std::unique_ptr<zk::PlayGames> play_games;
     zk::SimulatedShareSheet share_sheet;
-    std::unique_ptr<zk::ShareManager> share;
+    std::unique_ptr<zk::SimulatedAdSdk> simulated_ad_sdk;
+    std::unique_ptr<zk::SimulatedGamesSdk> simulated_games_sdk;
+    std::unique_ptr<zk::CompositionRoot> services;
+    // The root's services.
+    zk::SaveManager *save = nullptr;
+    zk::ProgressRecorder *progress = nullptr;
+    zk::AppState *app_state = nullptr;
+    zk::Feedback *feedback = nullptr;
+    zk::AdSdk *ad_sdk = nullptr;
+    zk::GamesSdk *games_sdk = nullptr;
+    zk::Ads *ads = nullptr;
+    zk::PlayGames *play_games = nullptr;
+    zk::ShareManager *share = nullptr;
     QQmlEngine engine;
     QQuickWindow window;
     zk::MainScreen *root = nullptr;
 
 private:
-    // A play screen runs its round on the fixture's clock.
-    void adopt_current()
+    static constexpr qint64 ONE_FRAME_MS = 16;
+
+    void let_phone_answer(qint64 ms)
     {
-        if (auto *play = screen_as<zk::PlayScreen>())
-            play->set_time_source([this] { return now_usec; });
+        phone_answers.advance(ms);
+        QCoreApplication::processEvents();
     }
 };
