@@ -19,12 +19,6 @@ ScaledPaintedItem::ScaledPaintedItem(QQuickItem *parent)
     setAntialiasing(true);
 }
 
-void ScaledPaintedItem::update()
-{
-    _dirty = true;
-    QQuickItem::update();
-}
-
 void ScaledPaintedItem::setTextureSize(QSize size)
 {
     if (size == _texture_size)
@@ -122,22 +116,18 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
     if (!node) {
         node = view->createImageNode();
         node->setOwnsTexture(true);
-        _dirty = true;
     }
-    if (_dirty || node->texture()->textureSize() != pixels) {
-        QImage ready = take_ready_picture(pixels);
-        if (ready.size() == pixels) {
-            _back = std::move(ready);
-        } else {
-            paint_picture(_back, pixels, box, _opaque, antialiasing(), [this](QPainter &painter) { paint(&painter); });
-        }
-        // The texture shares the image; the one it replaces is let go with the old texture, so
-        // the next paint reuses that buffer without a copy instead of taking fresh memory.
-        node->setTexture(view->createTextureFromImage(_back, _opaque ? QQuickWindow::TextureIsOpaque
-                                                                     : QQuickWindow::CreateTextureOptions()));
-        std::swap(_front, _back);
-        _dirty = false;
+    QImage ready = take_ready_picture(pixels);
+    if (ready.size() == pixels) {
+        _back = std::move(ready);
+    } else {
+        paint_picture(_back, pixels, box, _opaque, antialiasing(), [this](QPainter &painter) { paint(&painter); });
     }
+    // The texture shares the image; the one it replaces is let go with the old texture, so the
+    // next paint reuses that buffer without a copy instead of taking fresh memory.
+    node->setTexture(view->createTextureFromImage(_back, _opaque ? QQuickWindow::TextureIsOpaque
+                                                                 : QQuickWindow::CreateTextureOptions()));
+    std::swap(_front, _back);
     node->setRect(QRectF(QPointF(0, 0), QSizeF(box)));
     node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(pixels)));
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
@@ -148,7 +138,6 @@ void ScaledPaintedItem::drop_pictures()
 {
     _front = QImage();
     _back = QImage();
-    _dirty = true;
 }
 
 void ScaledPaintedItem::releaseResources()

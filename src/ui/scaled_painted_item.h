@@ -30,10 +30,10 @@ public:
     explicit ScaledPaintedItem(QQuickItem *parent = nullptr);
 
     // Paints in item coordinates; the painter is scaled to the texture and starts on transparent
-    // pixels (black ones when painting is opaque).
+    // pixels (black ones when painting is opaque). Every update of the item's node paints afresh,
+    // so QQuickItem::update(), from C++ or QML, is the one way to ask for a new picture: no flag
+    // of this item's own can be forgotten. Moves, scales and fades never reach the node.
     virtual void paint(QPainter *painter) = 0;
-    // Paints again for the next frame. Hides QQuickItem::update(), which only syncs.
-    void update();
 
     // Texture pixels at a device pixel ratio of 1.
     QSize textureSize() const { return _texture_size; }
@@ -86,7 +86,6 @@ private:
     QImage _back;
     QSize _texture_size;
     bool _opaque = false;
-    bool _dirty = true;
     bool _paints_only_when_shown = false;
     bool _paint_when_shown = false;
 };

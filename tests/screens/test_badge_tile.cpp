@@ -144,6 +144,40 @@ private slots:
         QCOMPARE(tile->findChild<QQuickItem *>("TilePanel")->property("box").value<zk::BoxStyle>().fill,
                  UiTokens::darkened(UiTokens::SURFACE, 0.25));
     }
+
+    void a_tile_on_screen_redraws_its_medal_data()
+    {
+        QTest::addColumn<bool>("earned_first");
+        QTest::newRow("earned while shown") << false;
+        QTest::newRow("lost while shown") << true;
+    }
+
+    // A badge earned while its tile is on screen must change the pixels, not only the property:
+    // the medal's disc turns from pale to the tile's colour and back.
+    void a_tile_on_screen_redraws_its_medal()
+    {
+        QFETCH(bool, earned_first);
+        QuickFixture quick(QSize(300, 320));
+        quick.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&quick.window));
+        std::unique_ptr<BadgeTile> tile(quick.create<BadgeTile>(
+            BADGE, [&](BadgeTile &t) { t.setup(zk::Profile::badge("first_round"), earned_first, 0); }));
+        QVERIFY(tile);
+        tile->setParentItem(quick.window.contentItem());
+        tile->setWidth(300);
+        QTRY_VERIFY(tile->implicitHeight() > 76);
+        tile->setHeight(tile->implicitHeight());
+        QQuickItem *medal_area = tile->findChild<QQuickItem *>("Medal");
+        QVERIFY(medal_area);
+        const auto disc = [&] { return quick.window.grabWindow().pixelColor(centre_in_scene(*medal_area) + QPoint(-22, 10)); };
+        const auto is_earned_disc = [&](const QColor &c) { return near(c, UiTokens::YELLOW); };
+
+        const QColor before = disc();
+        QVERIFY2(is_earned_disc(before) == earned_first, qPrintable(before.name()));
+        tile->setup(zk::Profile::badge("first_round"), !earned_first, 0);
+        const QColor after = disc();
+        QVERIFY2(is_earned_disc(after) == !earned_first, qPrintable(after.name()));
+    }
 };
 
 QTEST_MAIN(TestBadgeTile)

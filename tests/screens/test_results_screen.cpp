@@ -2,6 +2,7 @@
 #include "platform/simulated_share_sheet.h"
 #include "screens/results/results_screen.h"
 #include "services/share_manager.h"
+#include "ui/ui_tokens.h"
 
 #include "../support/screen_fixture.h"
 
@@ -274,6 +275,40 @@ private slots:
                                    "700:2Ecorrect", "750:2E", "800:2E",  "850:2E",  "900:2E",  "950:2E",  "1000:2E",
                                    "1050:2E",     "1100:2E", "1150:2E", "1200:2E"};
         QCOMPARE(timeline, expected);
+    }
+
+    // The stars are counted in after the screen shows; each one counted must turn yellow on
+    // screen, not only in the row's property. The confetti is hidden so it cannot cover a star.
+    void the_stars_on_screen_fill_as_they_are_counted()
+    {
+        Results results;
+        results.given(ladder(4, "002"));
+        QVERIFY(results.open("fast_tap", level_round(3, 2, {{"next_unlocked", true}})));
+        results.fix.part(QStringLiteral("Confetti"))->setVisible(false);
+        QQuickItem *row = results.fix.part(QStringLiteral("Stars"));
+        QVERIFY(row);
+        const double star = row->property("star_size").toDouble();
+        const double step = star + row->property("gap").toDouble();
+        // Which of the three star centres show the fill colour now.
+        const auto lit = [&] {
+            const QImage frame = results.fix.window.grabWindow();
+            QString out;
+            for (int i = 0; i < 3; ++i) {
+                const QPoint at = row->mapToScene(QPointF(star / 2 + i * step, row->height() / 2)).toPoint();
+                const QColor c = frame.pixelColor(at);
+                const QColor want = zk::UiTokens::YELLOW;
+                const bool yellow = std::abs(c.red() - want.red()) <= 3 && std::abs(c.green() - want.green()) <= 3
+                                    && std::abs(c.blue() - want.blue()) <= 3;
+                out += yellow ? QLatin1Char('*') : QLatin1Char('.');
+            }
+            return out;
+        };
+        QStringList timeline{lit()};
+        for (int ms = 0; ms < 800; ms += 350) {
+            results.fix.advance_timers(350);
+            timeline << lit();
+        }
+        QCOMPARE(timeline, (QStringList{"...", "*..", "**.", "**."}));
     }
 
     void every_button_waits_for_the_lock()

@@ -197,21 +197,21 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("paints");
-        QTest::addColumn<QColor>("shown");
-        QTest::newRow("moved") << "move" << 0 << QColor(Qt::red);
-        QTest::newRow("filtered otherwise") << "smooth" << 0 << QColor(Qt::red);
-        QTest::newRow("asked to paint") << "update" << 1 << QColor(Qt::blue);
-        QTest::newRow("resized") << "resize" << 1 << QColor(Qt::blue);
+        QTest::newRow("moved") << "move" << 0;
+        QTest::newRow("faded") << "fade" << 0;
+        QTest::newRow("asked to paint") << "update" << 1;
+        QTest::newRow("asked through the base item") << "base update" << 1;
+        QTest::newRow("asked from QML") << "invoked update" << 1;
+        QTest::newRow("resized") << "resize" << 1;
     }
 
-    // Each paint makes a new picture for the texture, so a frame that only moves the item or
-    // changes how its texture is filtered must reuse the last one, and one after a change of look
-    // or size must not.
+    // Each paint makes a new picture for the texture, so a frame that only moves or fades the
+    // item must reuse the last one, and one after a change of look or size must not, however the
+    // item was asked to paint again.
     void a_drawing_paints_again_only_when_its_picture_changes()
     {
         QFETCH(QString, change);
         QFETCH(int, paints);
-        QFETCH(QColor, shown);
         QQuickWindow window;
         window.resize(100, 100);
         CountingDrawing drawing(window.contentItem());
@@ -225,13 +225,19 @@ private slots:
         drawing.color = Qt::blue;
         if (change == "move")
             drawing.setPosition(QPointF(12, 12));
-        else if (change == "smooth")
-            drawing.setSmooth(false);
+        else if (change == "fade")
+            drawing.setOpacity(0.999);
         else if (change == "update")
             drawing.update();
+        else if (change == "base update")
+            static_cast<QQuickItem &>(drawing).update();
+        else if (change == "invoked update")
+            QVERIFY(QMetaObject::invokeMethod(&drawing, "update"));
         else
             drawing.setSize(QSizeF(44, 44));
-        QCOMPARE(window.grabWindow().pixelColor(25, 25), shown);
+        // Faded, the old red picture shows a trace of the window beneath it.
+        const QColor shown = window.grabWindow().pixelColor(25, 25);
+        QCOMPARE(shown.blue() > shown.red(), paints > 0);
         QCOMPARE(drawing.paints - before, paints);
     }
 
