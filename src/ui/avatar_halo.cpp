@@ -24,7 +24,7 @@ AvatarHalo::AvatarHalo(QQuickItem *parent)
 
 void AvatarHalo::paint(QPainter *painter)
 {
-    PictureCache::shared().paint(*painter, PictureCache::key({QStringLiteral("avatar_halo"), size()}),
+    PictureCache::shared().paint(*painter, PictureCache::item_key(*this),
                                  [this](QPainter &p) { paint_avatar_halo(p, box()); });
 }
 

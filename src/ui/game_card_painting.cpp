@@ -107,7 +107,7 @@ void GameCardPainting::set_bleed(double bleed)
 
 void GameCardPainting::paint(QPainter *painter)
 {
-    PictureCache::shared().paint(*painter, PictureCache::key({QStringLiteral("card"), _kind, _accent, _bleed, size()}),
+    PictureCache::shared().paint(*painter, PictureCache::item_key(*this),
                                  [this](QPainter &p) { draw(p); });
 }
 

@@ -116,9 +116,7 @@ void GameIcon::set_number_color(const QColor &color)
 void GameIcon::paint(QPainter *painter)
 {
     // The digits take the app's font.
-    const QString key = PictureCache::key(
-        {QStringLiteral("game_icon"), _game_id, _disc_color, _symbol_color, _number_color, QFont().key(), size()});
-    PictureCache::shared().paint(*painter, key, [this](QPainter &p) {
+    PictureCache::shared().paint(*painter, PictureCache::item_key(*this, {QFont().key()}), [this](QPainter &p) {
         paint_game_icon(p, box(), _game_id, _disc_color, _symbol_color, _number_color);
     });
 }

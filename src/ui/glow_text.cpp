@@ -23,11 +23,8 @@ namespace zk {
 GlowText::GlowText(QQuickItem *parent)
     : QQuickItem(parent)
 {
-    _painter = new OverflowPainter(this, [this](QPainter &painter) { paint_glow(painter); }, [this] {
-        return PictureCache::key({QStringLiteral("glow"), _text, _text_format, _font.key(), _outline_color,
-                                  _outline_size, _shadow_color, _shadow_offset, _horizontal_alignment,
-                                  _vertical_alignment, _wrap_mode, _elide, size()});
-    });
+    _painter = new OverflowPainter(this, [this](QPainter &painter) { paint_glow(painter); },
+                                   [this] { return picture_key(); });
     _painter->setZ(-1);
     connect(this, &QQuickItem::widthChanged, this, &GlowText::refresh);
     connect(this, &QQuickItem::heightChanged, this, &GlowText::refresh);
@@ -56,6 +53,11 @@ ZK_GLOW_SETTER(set_elide, int, _elide, layout_changed)
 ZK_GLOW_SETTER(set_text_format, int, _text_format, layout_changed)
 
 #undef ZK_GLOW_SETTER
+
+QString GlowText::picture_key() const
+{
+    return PictureCache::item_key(*this);
+}
 
 void GlowText::refresh()
 {

@@ -85,6 +85,8 @@ public:
     // over it, each the union of its glyphs' masks from the shared cache. Under a rotating or
     // shearing transform it strokes the whole text instead, with the same look.
     void paint_glow(QPainter &painter) const;
+    // What the glow's picture is kept under in the picture cache.
+    QString picture_key() const;
 
 signals:
     void text_changed();

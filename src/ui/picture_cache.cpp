@@ -1,15 +1,21 @@
 #include "ui/picture_cache.h"
 
-#include <QCoreApplication>
+#include "ui/picture_build_id.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QMetaProperty>
 #include <QPainter>
+#include <QQuickItem>
 #include <QSaveFile>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cstring>
 
 namespace zk {
@@ -33,6 +39,28 @@ PictureCache &PictureCache::shared()
     return cache;
 }
 
+namespace {
+
+// Deletes the least recently used pictures in `pictures` until they fit in `keep` bytes, once
+// they are over `cap`.
+void evict(const QDir &pictures, qint64 cap, qint64 keep)
+{
+    QFileInfoList files = pictures.entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    qint64 bytes = 0;
+    for (const QFileInfo &file : files)
+        bytes += file.size();
+    if (bytes <= cap)
+        return;
+    for (const QFileInfo &file : files) {
+        if (bytes <= keep)
+            break;
+        if (QFile::remove(file.filePath()))
+            bytes -= file.size();
+    }
+}
+
+} // namespace
+
 void PictureCache::set_folder(const QString &folder, const QString &build)
 {
     {
@@ -45,9 +73,10 @@ void PictureCache::set_folder(const QString &folder, const QString &build)
         const QStringList builds = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString &other : builds) {
             QDir pictures(QDir(folder).filePath(other));
-            // A build's pictures are few unless many different ones were drawn: start again then.
-            if (other != build || pictures.entryList(QDir::Files).size() > MAX_PICTURES)
+            if (other != build)
                 pictures.removeRecursively();
+            else
+                evict(pictures, MAX_BYTES, EVICTED_TO);
         }
     });
 }
@@ -61,36 +90,83 @@ bool PictureCache::is_on() const
 QString PictureCache::running_build()
 {
     // The Qt in use draws the pictures too: an update of it starts afresh.
-    const QFileInfo executable(QCoreApplication::applicationFilePath());
-    return QStringLiteral("%1-%2-%3")
-        .arg(executable.size())
-        .arg(executable.lastModified().toMSecsSinceEpoch())
-        .arg(QString::fromLatin1(qVersion()));
+    return QStringLiteral(ZK_PICTURE_BUILD_ID "-") + QString::fromLatin1(qVersion());
 }
+
+namespace {
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+void append_part(QStringList &out, const QVariant &part)
+{
+    const QMetaType type = part.metaType();
+    // Some of Qt's own values (a font) are gadgets without properties: they are keyed by value below.
+    if (type.id() != QMetaType::QFont && (type.flags() & QMetaType::IsGadget) && type.metaObject()
+        && type.metaObject()->propertyCount() > 0) {
+        // A style value: every field in turn, so a field added to it is keyed too.
+        const QMetaObject *meta = type.metaObject();
+        out << QString::fromLatin1(meta->className()) + QLatin1Char('{');
+        for (int i = 0; i < meta->propertyCount(); ++i)
+            append_part(out, meta->property(i).readOnGadget(part.constData()));
+        out << QStringLiteral("}");
+        return;
+    }
+    switch (type.id()) {
+    case QMetaType::QColor:
+        out << QString::number(quint64(part.value<QColor>().rgba64()), 16);
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        out << number(part.toDouble());
+        break;
+    case QMetaType::QPointF:
+        out << number(part.toPointF().x()) + QLatin1Char(',') + number(part.toPointF().y());
+        break;
+    case QMetaType::QSizeF:
+        out << number(part.toSizeF().width()) + QLatin1Char('x') + number(part.toSizeF().height());
+        break;
+    case QMetaType::QFont:
+        out << part.value<QFont>().toString();
+        break;
+    default:
+        if (part.canConvert<QString>()) {
+            out << part.toString();
+        } else {
+            // Whatever it is, its printed form still tells two values apart.
+            QString printed;
+            QDebug(&printed) << part;
+            out << printed;
+        }
+    }
+}
+
+} // namespace
 
 QString PictureCache::key(std::initializer_list<QVariant> parts)
 {
     QStringList out;
-    for (const QVariant &part : parts) {
-        switch (part.typeId()) {
-        case QMetaType::QColor:
-            out << QString::number(quint64(part.value<QColor>().rgba64()), 16);
-            break;
-        case QMetaType::Double:
-            out << QString::number(part.toDouble(), 'g', 17);
-            break;
-        case QMetaType::QPointF:
-            out << QString::number(part.toPointF().x(), 'g', 17) + QLatin1Char(',')
-                       + QString::number(part.toPointF().y(), 'g', 17);
-            break;
-        case QMetaType::QSizeF:
-            out << QString::number(part.toSizeF().width(), 'g', 17) + QLatin1Char('x')
-                       + QString::number(part.toSizeF().height(), 'g', 17);
-            break;
-        default:
-            out << part.toString();
+    for (const QVariant &part : parts)
+        append_part(out, part);
+    return out.join(QLatin1Char('|'));
+}
+
+QString PictureCache::item_key(const QQuickItem &item, std::initializer_list<QVariant> more)
+{
+    QStringList out{QString::fromLatin1(item.metaObject()->className())};
+    for (const QMetaObject *meta = item.metaObject(); meta && meta != &QQuickItem::staticMetaObject;
+         meta = meta->superClass()) {
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            out << QString::fromLatin1(property.name());
+            append_part(out, property.read(&item));
         }
     }
+    append_part(out, QSizeF(item.width(), item.height()));
+    for (const QVariant &part : more)
+        append_part(out, part);
     return out.join(QLatin1Char('|'));
 }
 
@@ -182,6 +258,15 @@ void PictureCache::write_later(const QString &file, const QImage &picture)
     });
 }
 
+void PictureCache::touch_later(const QString &file)
+{
+    QThreadPool::globalInstance()->start([file] {
+        QFile used(file);
+        if (used.open(QIODevice::ReadOnly))
+            used.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+    });
+}
+
 void PictureCache::paint(QPainter &painter, const QString &what, const std::function<void(QPainter &)> &draw)
 {
     QPaintDevice *device = painter.device();
@@ -205,10 +290,14 @@ void PictureCache::paint(QPainter &painter, const QString &what, const std::func
     QImage picture;
     if (device->devType() == QInternal::Image && !painter.hasClipping()
         && static_cast<QImage *>(device)->format() == QImage::Format_ARGB32_Premultiplied) {
-        if (read_into(path, *static_cast<QImage *>(device)))
+        if (read_into(path, *static_cast<QImage *>(device))) {
+            touch_later(path);
             return;
+        }
     } else {
         picture = read(path);
+        if (picture.size() == size)
+            touch_later(path);
     }
     if (picture.size() != size) {
         picture = QImage(size, QImage::Format_ARGB32_Premultiplied);

@@ -21,6 +21,8 @@ public:
 
     BoxStyle style() const { return _style; }
     void set_style(const BoxStyle &style);
+    // What the box's picture is kept under in the picture cache.
+    QString picture_key() const;
 
 signals:
     void style_changed();

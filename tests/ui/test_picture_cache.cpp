@@ -1,6 +1,10 @@
+#include "ui/game_card_painting.h"
+#include "ui/game_icon.h"
+#include "ui/glow_text.h"
 #include "ui/picture_cache.h"
 #include "ui/styled_box.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,7 +16,14 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <functional>
+#include <memory>
+
+using zk::BoxStyle;
 using zk::PictureCache;
+
+using Change = std::function<void(QQuickItem &)>;
+Q_DECLARE_METATYPE(Change)
 
 namespace {
 
@@ -74,6 +85,66 @@ int files_in(const QString &folder)
     for (const QString &build : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         count += int(QDir(QDir(folder).filePath(build)).entryList(QDir::Files).size());
     return count;
+}
+
+// A style that differs from the default in one field.
+BoxStyle with(const std::function<void(BoxStyle &)> &change)
+{
+    BoxStyle style;
+    change(style);
+    return style;
+}
+
+// Each field of a box style, changed from its default.
+const QList<std::pair<const char *, std::function<void(BoxStyle &)>>> BOX_FIELDS{
+    {"fill", [](BoxStyle &s) { s.fill = Qt::red; }},
+    {"border_color", [](BoxStyle &s) { s.border_color = Qt::red; }},
+    {"border_left", [](BoxStyle &s) { s.border_left = 2; }},
+    {"border_top", [](BoxStyle &s) { s.border_top = 2; }},
+    {"border_right", [](BoxStyle &s) { s.border_right = 2; }},
+    {"border_bottom", [](BoxStyle &s) { s.border_bottom = 2; }},
+    {"radius_top_left", [](BoxStyle &s) { s.radius_top_left = 6; }},
+    {"radius_top_right", [](BoxStyle &s) { s.radius_top_right = 6; }},
+    {"radius_bottom_right", [](BoxStyle &s) { s.radius_bottom_right = 6; }},
+    {"radius_bottom_left", [](BoxStyle &s) { s.radius_bottom_left = 6; }},
+    {"margin_left", [](BoxStyle &s) { s.margin_left = 3; }},
+    {"margin_top", [](BoxStyle &s) { s.margin_top = 3; }},
+    {"margin_right", [](BoxStyle &s) { s.margin_right = 3; }},
+    {"margin_bottom", [](BoxStyle &s) { s.margin_bottom = 3; }},
+    {"shadow_color", [](BoxStyle &s) { s.shadow_color = Qt::red; }},
+    {"shadow_size", [](BoxStyle &s) { s.shadow_size = 8; }},
+    {"shadow_offset", [](BoxStyle &s) { s.shadow_offset = QPointF(0, 0.5); }},
+    {"anti_aliased", [](BoxStyle &s) { s.anti_aliased = false; }},
+};
+
+// The key a drawn item of `kind` keeps its picture under, after `change` when there is one.
+QString key_of(const QString &kind, const Change &change = {})
+{
+    std::unique_ptr<QQuickItem> item;
+    if (kind == "box")
+        item = std::make_unique<zk::StyledBox>();
+    else if (kind == "glow")
+        item = std::make_unique<zk::GlowText>();
+    else if (kind == "icon")
+        item = std::make_unique<zk::GameIcon>();
+    else
+        item = std::make_unique<zk::GameCardPainting>();
+    item->setSize(QSizeF(80, 40));
+    if (change)
+        change(*item);
+    if (auto *box = qobject_cast<zk::StyledBox *>(item.get()))
+        return box->picture_key();
+    if (auto *glow = qobject_cast<zk::GlowText *>(item.get()))
+        return glow->picture_key();
+    return PictureCache::item_key(*item);
+}
+
+// Writes a picture file of `bytes` (its content is never read here) last used `age_s` ago.
+bool write_file(const QDir &folder, const QString &name, qint64 bytes, int age_s)
+{
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::ReadWrite) && file.resize(bytes)
+           && file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age_s), QFileDevice::FileModificationTime);
 }
 
 } // namespace
@@ -151,19 +222,91 @@ private slots:
         QCOMPARE(files_in(folder.path()), 0);
     }
 
-    void a_folder_of_too_many_pictures_is_cleared()
+    void a_folder_over_its_cap_keeps_the_pictures_used_last_data()
     {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QStringList>("kept");
+        // Each file is a quarter of the cap; file 0 was used longest ago.
+        QTest::newRow("under the cap") << 3 << QStringList{"0", "1", "2"};
+        QTest::newRow("at the cap") << 4 << QStringList{"0", "1", "2", "3"};
+        QTest::newRow("over the cap: down to three quarters") << 5 << QStringList{"2", "3", "4"};
+        QTest::newRow("far over") << 9 << QStringList{"6", "7", "8"};
+    }
+
+    void a_folder_over_its_cap_keeps_the_pictures_used_last()
+    {
+        QFETCH(int, files);
+        QFETCH(QStringList, kept);
         QTemporaryDir folder;
         QDir pictures(QDir(folder.path()).filePath(QStringLiteral("build")));
         QVERIFY(pictures.mkpath(QStringLiteral(".")));
-        for (int i = 0; i <= PictureCache::MAX_PICTURES; ++i) {
-            QFile file(pictures.filePath(QString::number(i)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
+        for (int i = 0; i < files; ++i)
+            QVERIFY(write_file(pictures, QString::number(i), PictureCache::MAX_BYTES / 4, 1000 * (files - i)));
         PictureCache cache;
         cache.set_folder(folder.path(), QStringLiteral("build"));
         QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(files_in(folder.path()), 0);
+        QCOMPARE(pictures.entryList(QDir::Files, QDir::Name), kept);
+    }
+
+    // Taken from the cache, a picture counts as used now, so it outlives ones used less lately.
+    void a_picture_taken_counts_as_used()
+    {
+        QTemporaryDir folder;
+        PictureCache cache;
+        cache.set_folder(folder.path(), QStringLiteral("build"));
+        int draws = 0;
+        through(cache, QStringLiteral("drawing"), QTransform(), draws);
+        QDir pictures(QDir(folder.path()).filePath(QStringLiteral("build")));
+        const QString name = pictures.entryList(QDir::Files).value(0);
+        QFile file(pictures.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QDateTime long_ago = QDateTime::currentDateTimeUtc().addDays(-30);
+        QVERIFY(file.setFileTime(long_ago, QFileDevice::FileModificationTime));
+        file.close();
+        through(cache, QStringLiteral("drawing"), QTransform(), draws);
+        QCOMPARE(draws, 1);
+        QVERIFY(QFileInfo(file).lastModified() > long_ago.addDays(29));
+    }
+
+    void a_key_tells_apart_every_look_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("same");
+        const auto set = [](const char *name, const QVariant &value) {
+            return Change([name, value](QQuickItem &item) { QVERIFY(item.setProperty(name, value)); });
+        };
+        for (const QString kind : {"box", "glow", "icon", "card"})
+            QTest::addRow("%s: nothing changed", qPrintable(kind)) << kind << Change() << true;
+        for (const auto &[field, change] : BOX_FIELDS)
+            QTest::addRow("box: %s", field) << "box" << set("style", QVariant::fromValue(with(change))) << false;
+        QTest::newRow("box: size") << "box" << Change([](QQuickItem &i) { i.setWidth(81); }) << false;
+        QFont bigger;
+        bigger.setPixelSize(31);
+        const QList<std::pair<const char *, QVariant>> glow{
+            {"text", "Go"}, {"font", bigger}, {"outline_color", QColor(Qt::red)}, {"outline_size", 4},
+            {"shadow_color", QColor(Qt::red)}, {"shadow_offset", QPointF(0, 2)},
+            {"horizontal_alignment", int(Qt::AlignRight)}, {"vertical_alignment", int(Qt::AlignBottom)},
+            {"wrap_mode", int(QTextOption::WordWrap)}, {"elide", int(Qt::ElideRight)}, {"text_format", 1}};
+        for (const auto &[name, value] : glow)
+            QTest::addRow("glow: %s", name) << "glow" << set(name, value) << false;
+        QTest::newRow("glow: size") << "glow" << Change([](QQuickItem &i) { i.setHeight(41); }) << false;
+        QTest::newRow("icon: game") << "icon" << set("game_id", "number_rush") << false;
+        QTest::newRow("icon: disc") << "icon" << set("disc_color", QColor(Qt::red)) << false;
+        QTest::newRow("icon: symbol") << "icon" << set("symbol_color", QColor(Qt::red)) << false;
+        QTest::newRow("icon: digits") << "icon" << set("number_color", QColor(Qt::red)) << false;
+        QTest::newRow("card: kind") << "card" << set("kind", "icon_ring") << false;
+        QTest::newRow("card: accent") << "card" << set("accent", QColor(Qt::red)) << false;
+        QTest::newRow("card: bleed") << "card" << set("bleed", 2.5) << false;
+    }
+
+    // Two pictures kept under one key would show one look where the other belongs.
+    void a_key_tells_apart_every_look()
+    {
+        QFETCH(QString, kind);
+        QFETCH(Change, change);
+        QFETCH(bool, same);
+        QCOMPARE(key_of(kind, change) == key_of(kind), same);
     }
 
     // A box whose look keeps changing would fill the cache with pictures never seen again.

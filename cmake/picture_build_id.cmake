@@ -1,0 +1,20 @@
+# Writes OUT with one define, ZK_PICTURE_BUILD_ID: a hash of every source and asset the drawings
+# come from, so kept pictures are dropped whenever the code that drew them may have changed. The
+# file is rewritten only when the hash changes, so an unchanged tree recompiles nothing.
+file(GLOB_RECURSE inputs LIST_DIRECTORIES false "${SOURCE_DIR}/src/*" "${SOURCE_DIR}/assets/*")
+list(SORT inputs)
+set(all "")
+foreach(input IN LISTS inputs)
+  file(SHA1 "${input}" one)
+  file(RELATIVE_PATH name "${SOURCE_DIR}" "${input}")
+  string(APPEND all "${name}:${one}\n")
+endforeach()
+string(SHA1 id "${all}")
+string(SUBSTRING "${id}" 0 16 id)
+set(text "#pragma once\n#define ZK_PICTURE_BUILD_ID \"${id}\"\n")
+if(EXISTS "${OUT}")
+  file(READ "${OUT}" old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE "${OUT}" "${text}")
+endif()
