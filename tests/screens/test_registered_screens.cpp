@@ -4,11 +4,16 @@
 #include "screens/main/main_screen.h"
 #include "screens/registered_screens.h"
 #include "services/app_state.h"
+#include "ui/picture_cache.h"
 
+#include "../support/step_driver.h"
+
+#include <QDir>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
@@ -27,6 +32,44 @@ void count_problems(QtMsgType type, const QMessageLogContext &context, const QSt
     if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
         ++problems;
     previous_handler(type, context, message);
+}
+
+// `screen` as the app shows it once its fade-in is over, with pictures kept under `cache_folder`
+// (none: the cache is off).
+QImage picture_of(const QString &screen, const QString &cache_folder)
+{
+    zk::PictureCache::shared().set_folder(cache_folder, QStringLiteral("build"));
+    QImage shot;
+    {
+        StepDriver clock;
+        QTemporaryDir data_dir;
+        const zk::AppOptions options = zk::AppOptions::parse(
+            {"zorp_kix", "--data-dir", data_dir.path(), "--open", screen, "--game", "fast_tap"});
+        zk::CompositionRoot services(options);
+        QQmlEngine engine;
+        engine.addImportPath("qrc:/");
+        QQuickWindow window;
+        window.resize(540, 960);
+        clock.present_to(&window);
+        zk::MainScreen *root = zk::MainScreen::create(engine, window, services.screen_services(), services.device(),
+                                                      zk::MainScreen::SCREENS, [](zk::AppState &) {});
+        if (!root || !zk::open_requested_screen(services.app_state(), options))
+            return {};
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return {};
+        for (int i = 0; i < 60; ++i)
+            clock.step(16);
+        // Confetti falls where chance puts it.
+        for (QQuickItem *particles : window.contentItem()->findChildren<QQuickItem *>()) {
+            if (particles->inherits("QQuickParticleSystem"))
+                particles->setVisible(false);
+        }
+        shot = window.grabWindow();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    zk::PictureCache::shared().set_folder(QString(), QString());
+    return shot;
 }
 
 } // namespace
@@ -70,6 +113,26 @@ private slots:
         QCOMPARE(services.app_state().current_screen(), screen);
         QVERIFY(root->current());
         QCOMPARE(problems, 0);
+    }
+
+    void every_screen_looks_the_same_from_a_cold_and_a_warm_cache_data()
+    {
+        every_screen_opens_from_the_command_line_data();
+    }
+
+    // The first start keeps its pictures and the next copies them in place of drawing: both must
+    // show, pixel for pixel, what drawing everything shows.
+    void every_screen_looks_the_same_from_a_cold_and_a_warm_cache()
+    {
+        QFETCH(QString, screen);
+        QTemporaryDir cache;
+        const QImage drawn = picture_of(screen, QString());
+        QVERIFY(!drawn.isNull());
+        const QImage cold = picture_of(screen, cache.path());
+        QVERIFY(!QDir(cache.filePath("build")).isEmpty(QDir::Files));
+        const QImage warm = picture_of(screen, cache.path());
+        QCOMPARE(cold, drawn);
+        QCOMPARE(warm, drawn);
     }
 };
 
