@@ -1,7 +1,5 @@
 #include "app/app_font.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -50,9 +48,6 @@ void warm_app_font(std::span<const int> pixel_sizes)
         QFont sized = QGuiApplication::font();
         sized.setPixelSize(size);
         QFontMetricsF(sized).height();
-        // The QML loader thread waits on the main thread for some steps of its loading (posted as
-        // QEvent::User); answering between sizes keeps it loading meanwhile.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
     }
 }
 
