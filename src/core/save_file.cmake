@@ -2,4 +2,7 @@ target_sources(zk_core PRIVATE
   file_system.h
   posix_file_system.h posix_file_system.cpp
   ini_document.h ini_document.cpp
+  save_field.h save_key.h
+  save_schema.h save_schema.cpp
+  ladder_progress.h ladder_progress.cpp
 )

@@ -1,4 +1,5 @@
 #include "core/ini_document.h"
+#include "core/save_schema.h"
 #include "screens/profile/profile_screen.h"
 
 #include "../support/accessible_name.h"
@@ -35,7 +36,7 @@ struct Profile : ScreenFixture
     QVariant saved(const QString &key) const
     {
         const auto document = zk::IniDocument::parse(read_save());
-        return document ? document->value(zk::SaveManager::SECTION, key) : QVariant();
+        return document ? document->value(zk::SaveSchema::SECTION, key) : QVariant();
     }
 
     QString text_of(const QString &name) const { return part(name)->property("text").toString(); }

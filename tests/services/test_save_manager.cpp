@@ -1,5 +1,8 @@
 #include "services/save_manager.h"
 
+#include "core/save_key.h"
+#include "core/save_schema.h"
+
 #include "faulty_file_system.h"
 
 #include <QDir>
@@ -15,7 +18,10 @@
 #include <memory>
 #include <sys/stat.h>
 
+using zk::SaveField;
 using zk::SaveManager;
+using zk::SaveSchema;
+namespace save_key = zk::save_key;
 using zk::test::FaultyFileSystem;
 using Op = FaultyFileSystem::Op;
 
@@ -90,8 +96,6 @@ class TestSaveManager : public QObject
 
 private slots:
     void writes_the_file_format();
-    void loads_values_from_outside_data();
-    void loads_values_from_outside();
     void loads_plain_files_without_warning_data();
     void loads_plain_files_without_warning();
     void salvages_damaged_files_data();
@@ -116,10 +120,8 @@ private slots:
     void set_value_validates_saves_and_signals();
     void set_value_refuses_unknown_keys();
     void use_path_switches_files();
-    void answers_level_queries_data();
-    void answers_level_queries();
-    void current_level_follows_the_unbroken_run_data();
-    void current_level_follows_the_unbroken_run();
+    void answers_each_games_ladder_from_its_fields_data();
+    void answers_each_games_ladder_from_its_fields();
     void round_trips_random_stores();
 };
 
@@ -127,7 +129,7 @@ void TestSaveManager::writes_the_file_format()
 {
     Fixture f;
     auto store = f.open();
-    store->set_value(QStringLiteral("nickname"), QStringLiteral("Ace"));
+    store->set_value(save_key::NICKNAME, QStringLiteral("Ace"));
     store->set_value(QStringLiteral("fast_tap_stars"), QStringLiteral("321"));
     QCOMPARE(f.read(), QByteArray("[save]\n"
                                   "save_version=1\n"
@@ -156,74 +158,6 @@ void TestSaveManager::writes_the_file_format()
                                   "first_launch_unix=1800000000\n"));
 }
 
-void TestSaveManager::loads_values_from_outside_data()
-{
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QVariant>("expected");
-
-    const QString best = QStringLiteral("fast_tap_best");
-    QTest::newRow("best above bound") << QByteArray("fast_tap_best = 1000") << best << whole(999);
-    QTest::newRow("best negative") << QByteArray("fast_tap_best = -3") << best << whole(0);
-    QTest::newRow("best real cut toward zero") << QByteArray("fast_tap_best = 12.9") << best << whole(12);
-    QTest::newRow("best as text of digits") << QByteArray("fast_tap_best = \"12\"") << best << whole(0);
-    QTest::newRow("best as boolean") << QByteArray("fast_tap_best = true") << best << whole(0);
-    QTest::newRow("best beyond 64 bits") << QByteArray("fast_tap_best = 99999999999999999999999") << best << whole(999);
-    QTest::newRow("best far below 64 bits") << QByteArray("fast_tap_best = -99999999999999999999999") << best << whole(0);
-    QTest::newRow("best as real beyond 64 bits") << QByteArray("fast_tap_best = 1e300") << best << whole(999);
-    QTest::newRow("best nan") << QByteArray("fast_tap_best = nan") << best << whole(0);
-    QTest::newRow("best infinity") << QByteArray("fast_tap_best = 1e999") << best << whole(0);
-    QTest::newRow("best garbage") << QByteArray("fast_tap_best = 12abc") << best << whole(0);
-    QTest::newRow("unlocked infinity gives default")
-        << QByteArray("fast_tap_unlocked = inf") << "fast_tap_unlocked" << whole(1);
-    QTest::newRow("last duplicate wins")
-        << QByteArray("fast_tap_best = 5\nfast_tap_best = 7") << best << whole(7);
-    QTest::newRow("reaction guess") << QByteArray("reaction_best_ms = 80") << "reaction_best_ms" << whole(0);
-    QTest::newRow("reaction fastest valid") << QByteArray("reaction_best_ms = 100") << "reaction_best_ms" << whole(100);
-    QTest::newRow("reaction above bound") << QByteArray("reaction_best_ms = 7000") << "reaction_best_ms" << whole(5000);
-    QTest::newRow("reaction 99.9 is a guess") << QByteArray("reaction_best_ms = 99.9") << "reaction_best_ms" << whole(0);
-    QTest::newRow("stars kept") << QByteArray("fast_tap_stars = \"3321\"") << "fast_tap_stars"
-                                << QVariant(QStringLiteral("3321"));
-    QTest::newRow("stars with a 4") << QByteArray("fast_tap_stars = \"3341\"") << "fast_tap_stars" << QVariant(QString());
-    QTest::newRow("stars too long") << QByteArray("fast_tap_stars = \"000000000000000000001\"") << "fast_tap_stars"
-                                    << QVariant(QString());
-    QTest::newRow("stars as number") << QByteArray("fast_tap_stars = 3321") << "fast_tap_stars" << QVariant(QString());
-    QTest::newRow("nickname cleaned") << QByteArray("nickname = \"  Ace!! Pilot  \"") << "nickname"
-                                      << QVariant(QStringLiteral("Ace Pilot"));
-    QTest::newRow("nickname too long dropped") << QByteArray("nickname = \"Abcdefghijklmnopq\"") << "nickname"
-                                               << QVariant(QString());
-    QTest::newRow("nickname with escapes") << QByteArray("nickname = \"A\\tB\\u0007C\"") << "nickname"
-                                           << QVariant(QStringLiteral("ABC"));
-    QTest::newRow("nickname of absurd length") << QByteArray("nickname = \"" + QByteArray(500'000, 'a') + "\"")
-                                               << "nickname" << QVariant(QString());
-    QTest::newRow("badges with empty pieces") << QByteArray("badges = \"first_round,,sharer,\"") << "badges"
-                                              << QVariant(QStringLiteral("first_round,,sharer,"));
-    QTest::newRow("badges with unknown id") << QByteArray("badges = \"first_round,bogus\"") << "badges"
-                                            << QVariant(QString());
-    QTest::newRow("avatar above bound") << QByteArray("avatar = 12") << "avatar" << whole(11);
-    QTest::newRow("unlocked below bound") << QByteArray("fast_tap_unlocked = 0") << "fast_tap_unlocked" << whole(1);
-    QTest::newRow("unlocked above bound") << QByteArray("fast_tap_unlocked = 25") << "fast_tap_unlocked" << whole(20);
-    QTest::newRow("boolean as number") << QByteArray("sound_enabled = 0") << "sound_enabled" << QVariant(true);
-    QTest::newRow("boolean kept") << QByteArray("sound_enabled = false") << "sound_enabled" << QVariant(false);
-    QTest::newRow("unterminated text at end of a truncated file")
-        << QByteArray("nickname = \"Ac") << "nickname" << QVariant(QString());
-}
-
-// Every value from the file is validated field by field; one bad line costs only its field.
-void TestSaveManager::loads_values_from_outside()
-{
-    QFETCH(QByteArray, line);
-    QFETCH(QString, key);
-    QFETCH(QVariant, expected);
-
-    Fixture f;
-    f.write("[save]\nxp = 77\n" + line + "\n");
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    auto store = f.open();
-    QVERIFY2(same(store->get_value(key), expected), qPrintable(store->get_value(key).toString()));
-    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(77));
-}
-
 void TestSaveManager::loads_plain_files_without_warning_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -240,9 +174,9 @@ void TestSaveManager::loads_plain_files_without_warning()
     f.write(text);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     auto store = f.open();
-    for (const SaveManager::Field &field : SaveManager::FIELDS) {
-        if (QLatin1String(field.key) != QLatin1String("first_launch_unix"))
-            QVERIFY2(same(store->get_value(QLatin1String(field.key)), SaveManager::default_value(field)), field.key);
+    for (const SaveField &field : SaveSchema::fields()) {
+        if (field.key != save_key::FIRST_LAUNCH_UNIX)
+            QVERIFY2(same(store->get_value(field.key), SaveSchema::default_value(field)), qPrintable(field.key));
     }
     QVERIFY(!f.exists(QStringLiteral(".corrupt")));
 }
@@ -306,9 +240,9 @@ void TestSaveManager::salvages_damaged_files()
         QTest::ignoreMessage(QtWarningMsg, warning.constData());
     auto store = f.open();
 
-    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(xp));
-    QCOMPARE(store->get_value(QStringLiteral("avatar")), whole(avatar));
-    QCOMPARE(store->get_value(QStringLiteral("first_launch_unix")), whole(NOW));
+    QCOMPARE(store->get_value(save_key::XP), whole(xp));
+    QCOMPARE(store->get_value(save_key::AVATAR), whole(avatar));
+    QCOMPARE(store->get_value(save_key::FIRST_LAUNCH_UNIX), whole(NOW));
     if (warning.isEmpty()) {
         QCOMPARE(f.read(QStringLiteral(".corrupt")), QByteArray("an older copy"));
         QVERIFY(!f.exists(QStringLiteral(".corrupt.1")));
@@ -325,7 +259,7 @@ void TestSaveManager::salvages_damaged_files()
     QVERIFY(fresh.contains("\navatar=" + QByteArray::number(avatar) + "\n"));
     // Rewritten once, it loads cleanly the next time.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    QCOMPARE(f.open()->get_value(QStringLiteral("xp")), whole(xp));
+    QCOMPARE(f.open()->get_value(save_key::XP), whole(xp));
 }
 
 // Each incident moves the older copies along, and only the fourth one back is given up.
@@ -336,7 +270,7 @@ void TestSaveManager::keeps_the_last_three_copies()
         const QByteArray bad = "[save]\nxp = " + QByteArray::number(incident) + "\nbad line " + QByteArray::number(incident) + "\n";
         f.write(bad);
         QTest::ignoreMessage(QtWarningMsg, partly_line(EBADMSG).constData());
-        QCOMPARE(f.open()->get_value(QStringLiteral("xp")), whole(incident));
+        QCOMPARE(f.open()->get_value(save_key::XP), whole(incident));
     }
     QCOMPARE(f.read(QStringLiteral(".corrupt")), QByteArray("[save]\nxp = 4\nbad line 4\n"));
     QCOMPARE(f.read(QStringLiteral(".corrupt.1")), QByteArray("[save]\nxp = 3\nbad line 3\n"));
@@ -362,9 +296,9 @@ void TestSaveManager::leaves_a_file_it_cannot_open()
     QTest::ignoreMessage(QtWarningMsg,
                          ("Save file could not be read (error " + QByteArray::number(error) + "); playing without saving.").constData());
     auto store = f.open();
-    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(0));
+    QCOMPARE(store->get_value(save_key::XP), whole(0));
 
-    store->set_value(QStringLiteral("avatar"), 4);
+    store->set_value(save_key::AVATAR, 4);
     QVERIFY(!store->save_data());
     QCOMPARE(f.read(), progress);
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
@@ -430,7 +364,7 @@ void TestSaveManager::keeps_the_bytes_when_setting_aside_fails()
 QByteArray complete_file(qint64 xp)
 {
     Fixture other;
-    other.open()->set_value(QStringLiteral("xp"), xp);
+    other.open()->set_value(save_key::XP, xp);
     return other.read();
 }
 
@@ -468,20 +402,20 @@ void TestSaveManager::loads_the_file_an_interrupted_write_left()
     if (!warning.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, warning.constData());
     auto store = f.open();
-    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(expected_xp));
-    QCOMPARE(store->get_value(QStringLiteral("avatar")), whole(0));
+    QCOMPARE(store->get_value(save_key::XP), whole(expected_xp));
+    QCOMPARE(store->get_value(save_key::AVATAR), whole(0));
 
     if (save_file.isEmpty()) {
         QVERIFY(!f.exists(QStringLiteral(".tmp")));
         // A complete one is moved into place as it is.
         if (leftover.startsWith("[save]\nsave_version=1\n"))
             QCOMPARE(f.read(), leftover);
-        QCOMPARE(f.open()->get_value(QStringLiteral("xp")), whole(expected_xp));
+        QCOMPARE(f.open()->get_value(save_key::XP), whole(expected_xp));
     }
     QCOMPARE(f.exists(QStringLiteral(".corrupt")), !warning.isEmpty());
 
     // The next save replaces both.
-    store->set_value(QStringLiteral("avatar"), 3);
+    store->set_value(save_key::AVATAR, 3);
     QVERIFY(!f.exists(QStringLiteral(".tmp")));
     QVERIFY(f.read().contains("xp=" + QByteArray::number(expected_xp) + "\n"));
     QVERIFY(f.read().contains("avatar=3\n"));
@@ -512,10 +446,10 @@ void TestSaveManager::sets_aside_a_temporary_entry_that_is_not_a_file()
     QTest::ignoreMessage(QtWarningMsg, unreadable_line(EINVAL).constData());
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     auto store = f.open();
-    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(with_save_file ? 7 : 0));
+    QCOMPARE(store->get_value(save_key::XP), whole(with_save_file ? 7 : 0));
     QVERIFY(f.exists(QStringLiteral(".corrupt")) && !QFileInfo(f.path(QStringLiteral(".corrupt"))).isFile());
 
-    store->set_value(QStringLiteral("avatar"), 2);
+    store->set_value(save_key::AVATAR, 2);
     QVERIFY(store->save_data());
     QVERIFY(f.read().contains("avatar=2\n"));
     QVERIFY(!f.exists(QStringLiteral(".tmp")));
@@ -547,14 +481,14 @@ void TestSaveManager::failed_writes_keep_the_previous_file()
 
     Fixture f;
     auto store = f.open();
-    store->set_value(QStringLiteral("xp"), 5);
+    store->set_value(save_key::XP, 5);
     const QByteArray previous = f.read();
     QVERIFY(previous.contains("xp=5\n"));
 
     f.fs.fail(op, error);
     QTest::ignoreMessage(QtCriticalMsg, write_error_line(error).constData());
     QSignalSpy changed(store.get(), &SaveManager::changed);
-    store->set_value(QStringLiteral("xp"), 9);
+    store->set_value(save_key::XP, 9);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(f.exists(QStringLiteral(".tmp")), temporary_left);
     if (replaced)
@@ -563,10 +497,10 @@ void TestSaveManager::failed_writes_keep_the_previous_file()
         QCOMPARE(f.read(), previous);
 
     // The value stays in memory and the next save that succeeds writes it.
-    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(9));
+    QCOMPARE(store->get_value(save_key::XP), whole(9));
     f.fs.heal();
     QVERIFY(store->save_data());
-    QCOMPARE(f.open()->get_value(QStringLiteral("xp")), whole(9));
+    QCOMPARE(f.open()->get_value(save_key::XP), whole(9));
 
     f.fs.fail(op, error);
     QTest::ignoreMessage(QtCriticalMsg, write_error_line(error).constData());
@@ -609,7 +543,7 @@ void TestSaveManager::anchors_the_first_launch()
     if (!text.isEmpty())
         f.write(text);
     auto store = f.open();
-    QCOMPARE(store->get_value(QStringLiteral("first_launch_unix")), whole(expected));
+    QCOMPARE(store->get_value(save_key::FIRST_LAUNCH_UNIX), whole(expected));
     QCOMPARE(f.fs.calls(Op::OPEN_WRITE) > 0, writes);
     QCOMPARE(store->seconds_since_first_launch(), qMax<qint64>(0, now - expected));
     if (writes)
@@ -623,17 +557,17 @@ void TestSaveManager::reset_clears_the_anchor_until_the_next_load()
 {
     Fixture f;
     auto store = f.open();
-    store->set_value(QStringLiteral("xp"), 40);
+    store->set_value(save_key::XP, 40);
     QSignalSpy changed(store.get(), &SaveManager::changed);
     store->reset();
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(0));
-    QCOMPARE(store->get_value(QStringLiteral("first_launch_unix")), whole(0));
+    QCOMPARE(store->get_value(save_key::XP), whole(0));
+    QCOMPARE(store->get_value(save_key::FIRST_LAUNCH_UNIX), whole(0));
     QCOMPARE(store->seconds_since_first_launch(), NOW);
     QVERIFY(f.read().contains("first_launch_unix=0\n"));
 
     f.now = NOW + 60;
-    QCOMPARE(f.open()->get_value(QStringLiteral("first_launch_unix")), whole(NOW + 60));
+    QCOMPARE(f.open()->get_value(save_key::FIRST_LAUNCH_UNIX), whole(NOW + 60));
 }
 
 void TestSaveManager::set_value_validates_saves_and_signals_data()
@@ -642,14 +576,14 @@ void TestSaveManager::set_value_validates_saves_and_signals_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("toggle off") << "sound_enabled" << QVariant(false) << QVariant(false);
-    QTest::newRow("toggle from a number") << "vibration_enabled" << QVariant(0) << QVariant(true);
-    QTest::newRow("nickname cleaned") << "nickname" << QVariant(QStringLiteral("  Ace!! Pilot  "))
+    QTest::newRow("toggle off") << QString(save_key::SOUND_ENABLED) << QVariant(false) << QVariant(false);
+    QTest::newRow("toggle from a number") << QString(save_key::VIBRATION_ENABLED) << QVariant(0) << QVariant(true);
+    QTest::newRow("nickname cleaned") << QString(save_key::NICKNAME) << QVariant(QStringLiteral("  Ace!! Pilot  "))
                                       << QVariant(QStringLiteral("Ace Pilot"));
-    QTest::newRow("avatar from a script number") << "avatar" << QVariant(4.0) << whole(4);
-    QTest::newRow("avatar above bound") << "avatar" << QVariant(12) << whole(11);
-    QTest::newRow("number from text") << "avatar" << QVariant(QStringLiteral("3")) << whole(0);
-    QTest::newRow("huge unsigned") << "xp" << QVariant::fromValue(std::numeric_limits<quint64>::max())
+    QTest::newRow("avatar from a script number") << QString(save_key::AVATAR) << QVariant(4.0) << whole(4);
+    QTest::newRow("avatar above bound") << QString(save_key::AVATAR) << QVariant(12) << whole(11);
+    QTest::newRow("number from text") << QString(save_key::AVATAR) << QVariant(QStringLiteral("3")) << whole(0);
+    QTest::newRow("huge unsigned") << QString(save_key::XP) << QVariant::fromValue(std::numeric_limits<quint64>::max())
                                    << whole(100'000'000);
 }
 
@@ -688,7 +622,7 @@ void TestSaveManager::use_path_switches_files()
 {
     Fixture f;
     auto store = f.open();
-    store->set_value(QStringLiteral("xp"), 10);
+    store->set_value(save_key::XP, 10);
     const QString other = f.dir.filePath(QStringLiteral("other.cfg"));
     QFile file(other);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -698,89 +632,42 @@ void TestSaveManager::use_path_switches_files()
     QSignalSpy changed(store.get(), &SaveManager::changed);
     store->use_path(other);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(store->get_value(QStringLiteral("xp")), whole(30));
+    QCOMPARE(store->get_value(save_key::XP), whole(30));
     // Anchored and written into the new file; the old one is left alone.
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("first_launch_unix=1800000000\n"));
     QVERIFY(f.read().contains("xp=10\n"));
 }
 
-void TestSaveManager::answers_level_queries_data()
+void TestSaveManager::answers_each_games_ladder_from_its_fields_data()
 {
     QTest::addColumn<QString>("game");
-    QTest::addColumn<QString>("stars");
-    QTest::addColumn<int>("unlocked");
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("level_stars");
-    QTest::addColumn<bool>("is_unlocked");
+    QTest::addColumn<int>("first_level_stars");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("current");
 
-    const QString game = QStringLiteral("fast_tap");
-    const QString nineteen = QStringLiteral("3333331");
-    const QString twenty = QStringLiteral("3333332");
-    QTest::newRow("level 1 of a fresh game") << game << "" << 1 << 1 << 0 << true;
-    QTest::newRow("level 2 of a fresh game") << game << "" << 1 << 2 << 0 << false;
-    QTest::newRow("star on the level before opens") << game << "1" << 1 << 2 << 0 << true;
-    QTest::newRow("unlock count opens") << game << "" << 3 << 3 << 0 << true;
-    QTest::newRow("level 0") << game << "3" << 20 << 0 << 0 << false;
-    QTest::newRow("level 21") << game << "3" << 20 << 21 << 0 << false;
-    QTest::newRow("beyond the stars text") << game << "32" << 1 << 5 << 0 << false;
-    QTest::newRow("stars of a level") << game << "0302" << 1 << 4 << 2 << false;
-    QTest::newRow("expert door shut at 19 stars") << game << nineteen << 11 << 11 << 0 << false;
-    QTest::newRow("expert door open at 20 stars") << game << twenty << 11 << 11 << 0 << true;
-    QTest::newRow("expert open but not reached") << game << twenty << 8 << 12 << 0 << false;
-    QTest::newRow("unknown game") << QStringLiteral("chess") << "" << 20 << 2 << 0 << false;
+    QTest::newRow("the game with progress") << QStringLiteral("fast_tap") << 3 << 20 << 11;
+    QTest::newRow("another game is untouched") << QStringLiteral("number_rush") << 0 << 0 << 1;
+    QTest::newRow("unknown game") << QStringLiteral("chess") << 0 << 0 << 1;
 }
 
-void TestSaveManager::answers_level_queries()
+void TestSaveManager::answers_each_games_ladder_from_its_fields()
 {
     QFETCH(QString, game);
-    QFETCH(QString, stars);
-    QFETCH(int, unlocked);
-    QFETCH(int, level);
-    QFETCH(int, level_stars);
-    QFETCH(bool, is_unlocked);
+    QFETCH(int, first_level_stars);
+    QFETCH(int, total);
+    QFETCH(int, current);
 
     Fixture f;
     auto store = f.open();
-    store->set_value(QStringLiteral("fast_tap_stars"), stars);
-    store->set_value(QStringLiteral("fast_tap_unlocked"), unlocked);
-    QCOMPARE(store->level_stars(game, level), level_stars);
-    QCOMPARE(store->is_level_unlocked(game, level), is_unlocked);
-
-    int sum = 0;
-    for (QChar c : stars)
-        sum += game == QLatin1String("fast_tap") ? c.unicode() - '0' : 0;
-    QCOMPARE(store->total_stars(game), sum);
-    QCOMPARE(store->expert_open(game), sum >= 20);
-    // Other games are not touched.
-    QCOMPARE(store->total_stars(QStringLiteral("number_rush")), 0);
-}
-
-void TestSaveManager::current_level_follows_the_unbroken_run_data()
-{
-    QTest::addColumn<QString>("stars");
-    QTest::addColumn<int>("unlocked");
-    QTest::addColumn<int>("expected");
-
-    QTest::newRow("fresh") << "" << 1 << 1;
-    QTest::newRow("levels 1 to 3 passed") << "123" << 1 << 4;
-    QTest::newRow("opened by a rewarded ad") << "1" << 5 << 5;
-    QTest::newRow("gap in the stars") << "1003" << 1 << 2;
-    QTest::newRow("basic levels all passed, door shut") << "1111111111" << 10 << 10;
-    QTest::newRow("all twenty") << "33333333333333333333" << 20 << 20;
-}
-
-void TestSaveManager::current_level_follows_the_unbroken_run()
-{
-    QFETCH(QString, stars);
-    QFETCH(int, unlocked);
-    QFETCH(int, expected);
-
-    Fixture f;
-    auto store = f.open();
-    store->set_value(QStringLiteral("reaction_test_stars"), stars);
-    store->set_value(QStringLiteral("reaction_test_unlocked"), unlocked);
-    QCOMPARE(store->current_level(QStringLiteral("reaction_test")), expected);
+    store->set_value(QStringLiteral("fast_tap_stars"), QStringLiteral("3333332"));
+    store->set_value(QStringLiteral("fast_tap_unlocked"), 11);
+    QCOMPARE(store->level_stars(game, 1), first_level_stars);
+    QCOMPARE(store->total_stars(game), total);
+    QCOMPARE(store->expert_open(game), total >= 20);
+    QCOMPARE(store->current_level(game), current);
+    QCOMPARE(store->is_level_unlocked(game, current), true);
+    QCOMPARE(store->is_level_unlocked(game, current + 1), false);
 }
 
 // Any valid store reads back from its file exactly as it was.
@@ -791,22 +678,22 @@ void TestSaveManager::round_trips_random_stores()
     Fixture f;
     auto store = f.open();
     for (int round = 0; round < 8; ++round) {
-        for (const SaveManager::Field &field : SaveManager::FIELDS) {
-            const QString key = QLatin1String(field.key);
+        for (const SaveField &field : SaveSchema::fields()) {
+            const QString &key = field.key;
             QVariant value;
-            if (field.kind == SaveManager::Kind::BOOLEAN) {
+            if (field.kind == SaveField::Kind::BOOLEAN) {
                 value = random.bounded(2) == 1;
-            } else if (field.kind == SaveManager::Kind::NUMBER) {
+            } else if (field.kind == SaveField::Kind::NUMBER) {
                 // A first launch after the clock's time would be anchored anew on the next load.
-                const qint64 low = key == QLatin1String("first_launch_unix") ? 1 : field.low;
-                const qint64 high = key == QLatin1String("first_launch_unix") ? NOW : field.high;
+                const qint64 low = key == save_key::FIRST_LAUNCH_UNIX ? 1 : field.low;
+                const qint64 high = key == save_key::FIRST_LAUNCH_UNIX ? NOW : field.high;
                 value = whole(low + qint64(random.bounded(quint64(high - low + 1))));
-            } else if (field.text_kind == SaveManager::TextKind::STARS) {
+            } else if (field.text_kind == SaveField::TextKind::STARS) {
                 QString stars;
                 for (int i = int(random.bounded(21)); i > 0; --i)
                     stars += QLatin1Char(char('0' + random.bounded(4)));
                 value = stars;
-            } else if (field.text_kind == SaveManager::TextKind::NAME) {
+            } else if (field.text_kind == SaveField::TextKind::NAME) {
                 value = QStringLiteral("P-%1_x").arg(random.bounded(100000));
             } else {
                 value = badges.mid(int(random.bounded(3))).join(QLatin1Char(','));

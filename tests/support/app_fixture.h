@@ -2,6 +2,7 @@
 
 #include "app/composition_root.h"
 #include "core/ini_document.h"
+#include "core/save_schema.h"
 #include "screens/main/main_screen.h"
 #include "services/app_state.h"
 #include "services/save_manager.h"
@@ -233,7 +234,7 @@ struct AppFixture
         if (!file.open(QIODevice::ReadOnly))
             return {};
         const auto document = zk::IniDocument::parse(file.readAll());
-        return document ? document->value(zk::SaveManager::SECTION, key) : QVariant();
+        return document ? document->value(zk::SaveSchema::SECTION, key) : QVariant();
     }
 
     static constexpr qint64 START_USEC = 10'000'000;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ini_document.h"
-#include "services/save_manager.h"
+#include "core/save_schema.h"
 
 #include <QFile>
 #include <QHash>
@@ -38,11 +38,11 @@ struct SaveJudge
         if (bytes.isEmpty())
             return Snapshot{};
         const auto document = zk::IniDocument::parse(bytes);
-        if (!document || !document->has_section(zk::SaveManager::SECTION))
+        if (!document || !document->has_section(zk::SaveSchema::SECTION))
             return std::nullopt;
         Snapshot snapshot;
         for (const zk::IniDocument::Section &section : document->sections()) {
-            if (section.name != zk::SaveManager::SECTION)
+            if (section.name != zk::SaveSchema::SECTION)
                 continue;
             for (const zk::IniDocument::Entry &entry : section.entries)
                 snapshot.values.insert(entry.key, entry.value);
