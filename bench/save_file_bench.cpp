@@ -2,6 +2,7 @@
 // POSIX calls (write, fsync, close, rename, directory fsync) in the same run.
 #include "core/posix_file_system.h"
 #include "services/save_manager.h"
+#include "core/save_key.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -24,24 +25,24 @@ constexpr qint64 NOW = 1'800'000'000;
 void fill(zk::SaveManager &store)
 {
     const QVariantMap values{
-        {QStringLiteral("sound_enabled"), false},
+        {zk::save_key::SOUND_ENABLED, false},
         {QStringLiteral("fast_tap_best"), 87},
         {QStringLiteral("reaction_best_ms"), 231},
         {QStringLiteral("number_rush_best_score"), 812},
         {QStringLiteral("number_rush_best_time_ms"), 18'340},
         {QStringLiteral("number_rush_best_mistakes"), 2},
-        {QStringLiteral("games_played"), 1342},
+        {zk::save_key::ROUNDS_PLAYED, 1342},
         {QStringLiteral("fast_tap_stars"), QStringLiteral("33323332213332")},
         {QStringLiteral("reaction_test_stars"), QStringLiteral("3322211")},
         {QStringLiteral("number_rush_stars"), QStringLiteral("3333333333332")},
         {QStringLiteral("fast_tap_unlocked"), 15},
         {QStringLiteral("reaction_test_unlocked"), 8},
         {QStringLiteral("number_rush_unlocked"), 14},
-        {QStringLiteral("nickname"), QStringLiteral("Ace Pilot")},
-        {QStringLiteral("avatar"), 7},
-        {QStringLiteral("xp"), 48'210},
-        {QStringLiteral("badges"), QStringLiteral("first_round,rounds_10,all_games,first_star,three_stars,rounds_50,tap_50,sharer")},
-        {QStringLiteral("shares"), 12},
+        {zk::save_key::NICKNAME, QStringLiteral("Ace Pilot")},
+        {zk::save_key::AVATAR, 7},
+        {zk::save_key::XP, 48'210},
+        {zk::save_key::BADGES, QStringLiteral("first_round,rounds_10,all_games,first_star,three_stars,rounds_50,tap_50,sharer")},
+        {zk::save_key::SHARES, 12},
         {QStringLiteral("fast_tap_rounds"), 611},
         {QStringLiteral("reaction_test_rounds"), 402},
         {QStringLiteral("number_rush_rounds"), 329},

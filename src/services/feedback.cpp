@@ -1,5 +1,6 @@
 #include "services/feedback.h"
 
+#include "core/save_key.h"
 #include "platform/device.h"
 
 namespace zk {
@@ -32,10 +33,10 @@ void Feedback::play(const QString &event)
         qCritical("Unknown feedback event: %s", qUtf8Printable(event));
         return;
     }
-    if (_settings(QStringLiteral("sound_enabled")))
+    if (_settings(save_key::SOUND_ENABLED))
         _output.play(_clips[std::size_t(index)]);
     const int vibrate_ms = FeedbackEvents::EVENTS()[std::size_t(index)].vibrate_ms;
-    if (vibrate_ms > 0 && _settings(QStringLiteral("vibration_enabled")) && _device.is_mobile())
+    if (vibrate_ms > 0 && _settings(save_key::VIBRATION_ENABLED) && _device.is_mobile())
         _device.vibrate(vibrate_ms);
 }
 

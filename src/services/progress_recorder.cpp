@@ -6,6 +6,7 @@
 #include "core/record.h"
 #include "core/round_result.h"
 #include "core/game_facts.h"
+#include "core/save_key.h"
 #include "services/save_batch.h"
 #include "services/save_manager.h"
 
@@ -15,15 +16,11 @@ namespace zk {
 
 namespace {
 
-const QString GAMES_PLAYED = QStringLiteral("games_played");
 const QString FAST_TAP_BEST = QStringLiteral("fast_tap_best");
 const QString REACTION_BEST = QStringLiteral("reaction_best_ms");
 const QString RUSH_BEST_SCORE = QStringLiteral("number_rush_best_score");
 const QString RUSH_BEST_TIME = QStringLiteral("number_rush_best_time_ms");
 const QString RUSH_BEST_MISTAKES = QStringLiteral("number_rush_best_mistakes");
-const QString XP = QStringLiteral("xp");
-const QString BADGES = QStringLiteral("badges");
-const QString SHARES = QStringLiteral("shares");
 
 QString rounds_key(const QString &game)
 {
@@ -102,7 +99,7 @@ QVariantMap ProgressRecorder::record_result(const QString &game, const QVariantM
                 _store.set_value(RUSH_BEST_MISTAKES, record::get_int(result, round_key::MISTAKES));
             }
         }
-        _add_one(GAMES_PLAYED);
+        _add_one(save_key::ROUNDS_PLAYED);
     }
     return {
         {round_key::IS_NEW_BEST, is_new_best},
@@ -130,7 +127,7 @@ QVariantMap ProgressRecorder::record_level_result(const QString &game, int level
         }
         if (on_ladder && stars > 0)
             _open_level(game, level + 1);
-        _add_one(GAMES_PLAYED);
+        _add_one(save_key::ROUNDS_PLAYED);
     }
     return {
         {round_key::PREVIOUS_STARS, previous},
@@ -160,7 +157,7 @@ void ProgressRecorder::_open_level(const QString &game, int level)
 
 QVariantMap ProgressRecorder::record_profile_round(const QString &game, const QVariantMap &result)
 {
-    const qint64 xp_before = _number(XP);
+    const qint64 xp_before = _number(save_key::XP);
     const int gained = Profile::xp_for_round(int(record::get_int(result, round_key::LEVEL)),
                                              int(record::get_int(result, round_key::STARS)),
                                              record::get_bool(result, round_key::NEXT_UNLOCKED),
@@ -170,7 +167,7 @@ QVariantMap ProgressRecorder::record_profile_round(const QString &game, const QV
         const SaveBatch one_write(&_store);
         if (SaveManager::field(rounds_key(game)))
             _add_one(rounds_key(game));
-        _store.set_value(XP, QVariant::fromValue(xp_before + gained));
+        _store.set_value(save_key::XP, QVariant::fromValue(xp_before + gained));
         new_badges = _award_badges({
             {round_key::GAME_ID, game},
             {round_key::SCORE, record::get_int(result, round_key::SCORE)},
@@ -188,7 +185,7 @@ QVariantMap ProgressRecorder::record_profile_round(const QString &game, const QV
 QStringList ProgressRecorder::record_share()
 {
     const SaveBatch one_write(&_store);
-    _add_one(SHARES);
+    _add_one(save_key::SHARES);
     // A share carries no round: only the badges of the statistics can come due.
     return _award_badges({});
 }
@@ -208,8 +205,8 @@ QStringList ProgressRecorder::_award_badges(const QVariantMap &round_info)
     }
     // Rewriting also drops the empty pieces and repeats a stored text may hold.
     const QString joined = earned.join(QLatin1Char(','));
-    if (joined != record::get_text(_store.data(), BADGES))
-        _store.set_value(BADGES, joined);
+    if (joined != record::get_text(_store.data(), save_key::BADGES))
+        _store.set_value(save_key::BADGES, joined);
     return fresh;
 }
 
@@ -252,12 +249,12 @@ QVariantMap ProgressRecorder::profile_stats() const
     }
     // "rounds" counts every recorded round; "games_played" counts distinct games.
     return {
-        {QStringLiteral("rounds"), _number(GAMES_PLAYED)},
+        {QStringLiteral("rounds"), _number(save_key::ROUNDS_PLAYED)},
         {QStringLiteral("games_played"), games_played},
         {QStringLiteral("total_stars"), stars},
         {QStringLiteral("best_level_stars"), best_level_stars},
         {QStringLiteral("passed_final"), passed_final},
-        {QStringLiteral("shares"), _number(SHARES)},
+        {QStringLiteral("shares"), _number(save_key::SHARES)},
     };
 }
 
@@ -278,12 +275,12 @@ QString ProgressRecorder::favourite_game() const
 
 int ProgressRecorder::player_level() const
 {
-    return Profile::level_for_xp(_number(XP));
+    return Profile::level_for_xp(_number(save_key::XP));
 }
 
 QStringList ProgressRecorder::badges() const
 {
-    return record::get_text(_store.data(), BADGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return record::get_text(_store.data(), save_key::BADGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 bool ProgressRecorder::has_badge(const QString &id) const

@@ -5,6 +5,7 @@
 #include "core/game_registry.h"
 #include "core/record.h"
 #include "core/round_result.h"
+#include "core/save_key.h"
 #include "platform/share_sheet.h"
 #include "services/progress_recorder.h"
 #include "services/save_manager.h"
@@ -87,7 +88,7 @@ QString ShareManager::message_for(const QString &game_id, const QVariantMap &res
 
 void ShareManager::share_result(const QString &game_id, const QVariantMap &result, std::function<void(Outcome)> done)
 {
-    const QString nickname = _save.get_value(QString(round_key::NICKNAME)).toString();
+    const QString nickname = _save.get_value(save_key::NICKNAME).toString();
     const QString message = message_for(game_id, result, nickname, _store_url);
     QVariantMap card_record = result;
     record::add_missing(card_record, {{QString(round_key::NICKNAME), nickname}});

@@ -3,6 +3,7 @@
 #include "ui/backdrop.h"
 
 #include "../support/screen_fixture.h"
+#include "core/save_key.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -228,7 +229,7 @@ private slots:
     void reads_once_on_entering()
     {
         ScreenFixture app;
-        app.save->set_value(QStringLiteral("xp"), 125);
+        app.save->set_value(zk::save_key::XP, 125);
         QCOMPARE(text_of(app, "XpLabel"), QStringLiteral("0 / 50 XP"));
         app.app_state->go_home();
         app.settle();

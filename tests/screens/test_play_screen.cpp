@@ -10,6 +10,7 @@
 #include "../support/round_services.h"
 #include "../support/screen_fixture.h"
 #include "../support/step_driver.h"
+#include "core/save_key.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -411,7 +412,7 @@ private slots:
         QCOMPARE(requests.first().at(1).toMap(), params);
         QCOMPARE(p.services.ads.pacing.rounds_this_session(), 0);
         QCOMPARE(p.services.save.level_stars("fast_tap", 1), 0);
-        QCOMPARE(p.services.save.get_value("games_played").toInt(), 0);
+        QCOMPARE(p.services.save.get_value(zk::save_key::ROUNDS_PLAYED).toInt(), 0);
     }
 
     // A game without a count-in starts at once and resumes at once, without beeps.

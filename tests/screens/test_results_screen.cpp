@@ -5,6 +5,7 @@
 #include "ui/ui_tokens.h"
 
 #include "../support/screen_fixture.h"
+#include "core/save_key.h"
 
 #include <QSignalSpy>
 
@@ -515,7 +516,7 @@ private slots:
         QVERIFY(results.enabled("ShareButton"));
         QCOMPARE(results.text("ShareStatus"), ResultsScreen::COPIED_MESSAGE);
         QCOMPARE(results.fix.share_sheet.copies().size(), 1);
-        QCOMPARE(results.fix.save->get_value("shares").toInt(), 1);
+        QCOMPARE(results.fix.save->get_value(zk::save_key::SHARES).toInt(), 1);
     }
 
     void share_that_reaches_the_sheet_shows_nothing_more()
@@ -560,7 +561,7 @@ private slots:
         QVERIFY(results.fix.click("PrimaryButton"));
         QTest::qWait(0);
         QVERIFY(!results.fix.screen_as<ResultsScreen>());
-        QVERIFY(QTest::qWaitFor([&] { return results.fix.save->get_value("shares").toInt() == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return results.fix.save->get_value(zk::save_key::SHARES).toInt() == 1; }, 5000));
     }
 
     void late_reward_after_the_screen_left_still_opens_the_level()

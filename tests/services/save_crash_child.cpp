@@ -5,6 +5,7 @@
 #include "services/progress_recorder.h"
 #include "services/save_batch.h"
 #include "services/save_manager.h"
+#include "core/save_key.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
                 zk::record::add_missing(result, progress.record_level_result(game, 1, 1));
             progress.record_profile_round(game, result);
         }
-        const QByteArray line = QByteArray::number(store.get_value(QStringLiteral("games_played")).toLongLong()) + '\n';
+        const QByteArray line = QByteArray::number(store.get_value(zk::save_key::ROUNDS_PLAYED).toLongLong()) + '\n';
         if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
             return 1;
     }

@@ -2,6 +2,7 @@
 #include "services/feedback.h"
 
 #include "../support/recording_output.h"
+#include "core/save_key.h"
 
 #include <QHash>
 #include <QTest>
@@ -18,8 +19,8 @@ struct Fixture
     {
     }
 
-    QHash<QString, bool> settings{{QStringLiteral("sound_enabled"), true},
-                                  {QStringLiteral("vibration_enabled"), true}};
+    QHash<QString, bool> settings{{zk::save_key::SOUND_ENABLED, true},
+                                  {zk::save_key::VIBRATION_ENABLED, true}};
     SimulatedDevice device;
     RecordingOutput output;
     Feedback feedback;
@@ -76,8 +77,8 @@ private slots:
         QFETCH(int, vibrates_ms);
 
         Fixture f(mobile);
-        f.settings[QStringLiteral("sound_enabled")] = sound;
-        f.settings[QStringLiteral("vibration_enabled")] = vibration;
+        f.settings[zk::save_key::SOUND_ENABLED] = sound;
+        f.settings[zk::save_key::VIBRATION_ENABLED] = vibration;
         f.feedback.play(event);
 
         QCOMPARE(f.output.plays.size(), sounds ? 1 : 0);
@@ -90,10 +91,10 @@ private slots:
     {
         Fixture f(true);
         f.feedback.play(QStringLiteral("wrong"));
-        f.settings[QStringLiteral("sound_enabled")] = false;
+        f.settings[zk::save_key::SOUND_ENABLED] = false;
         f.feedback.play(QStringLiteral("wrong"));
-        f.settings[QStringLiteral("sound_enabled")] = true;
-        f.settings[QStringLiteral("vibration_enabled")] = false;
+        f.settings[zk::save_key::SOUND_ENABLED] = true;
+        f.settings[zk::save_key::VIBRATION_ENABLED] = false;
         f.feedback.play(QStringLiteral("wrong"));
 
         QCOMPARE(f.output.plays.size(), 2);

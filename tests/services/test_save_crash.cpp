@@ -1,5 +1,6 @@
 #include "core/posix_file_system.h"
 #include "services/save_manager.h"
+#include "core/save_key.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -58,7 +59,7 @@ void TestSaveCrash::survives_being_killed_at_random_moments()
         }
 
         SaveManager store(dir.path(), [] { return qint64(1'800'000'000); }, fs);
-        const qint64 loaded = store.get_value(QStringLiteral("games_played")).toLongLong();
+        const qint64 loaded = store.get_value(zk::save_key::ROUNDS_PLAYED).toLongLong();
         QVERIFY2(loaded == confirmed || loaded == confirmed + 1,
                  qPrintable(QStringLiteral("loaded %1 after confirming %2").arg(loaded).arg(confirmed)));
         const qint64 per_game = store.get_value(QStringLiteral("fast_tap_rounds")).toLongLong()
@@ -66,7 +67,7 @@ void TestSaveCrash::survives_being_killed_at_random_moments()
             + store.get_value(QStringLiteral("number_rush_rounds")).toLongLong();
         QCOMPARE(per_game, loaded);
         confirmed = loaded;
-        QCOMPARE(store.get_value(QStringLiteral("first_launch_unix")), QVariant::fromValue(qint64(1'800'000'000)));
+        QCOMPARE(store.get_value(zk::save_key::FIRST_LAUNCH_UNIX), QVariant::fromValue(qint64(1'800'000'000)));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("save.cfg.corrupt"))));
     }
     QVERIFY(kills >= 50);

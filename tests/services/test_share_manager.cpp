@@ -4,6 +4,7 @@
 #include "services/progress_recorder.h"
 #include "services/save_manager.h"
 #include "services/share_manager.h"
+#include "core/save_key.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -84,7 +85,7 @@ class TestShareManager : public QObject
         return completions == 1 ? outcome : std::nullopt;
     }
 
-    int shares_recorded() const { return _store->get_value("shares").toInt(); }
+    int shares_recorded() const { return _store->get_value(zk::save_key::SHARES).toInt(); }
 
     QStringList share_dir_files() const
     {
@@ -185,7 +186,7 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QStringList, offered);
         QFETCH(bool, copied);
-        _store->set_value("nickname", "Ace");
+        _store->set_value(zk::save_key::NICKNAME, "Ace");
         _sheet.script() = {refuse_image, refuse_text};
 
         const auto answer = share("fast_tap", FAST_TAP_57);
@@ -213,7 +214,7 @@ private slots:
 
     void nickname_in_the_record_wins_on_the_card()
     {
-        _store->set_value("nickname", "Ace");
+        _store->set_value(zk::save_key::NICKNAME, "Ace");
         QVariantMap result = FAST_TAP_57;
         result.insert("nickname", "Zed");
         QVERIFY(share("fast_tap", result));

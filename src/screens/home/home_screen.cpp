@@ -4,6 +4,7 @@
 #include "core/levels.h"
 #include "core/profile.h"
 #include "core/record.h"
+#include "core/save_key.h"
 #include "services/app_state.h"
 #include "services/progress_recorder.h"
 #include "services/save_manager.h"
@@ -90,10 +91,10 @@ void HomeScreen::entered_tree()
 
 void HomeScreen::read_player(const SaveManager &save)
 {
-    _avatar_index = int(save.get_value(QStringLiteral("avatar")).toLongLong());
-    const QString nickname = save.get_value(QStringLiteral("nickname")).toString();
+    _avatar_index = int(save.get_value(save_key::AVATAR).toLongLong());
+    const QString nickname = save.get_value(save_key::NICKNAME).toString();
     _player_name = nickname.isEmpty() ? DEFAULT_NAME : nickname;
-    const qint64 xp = save.get_value(QStringLiteral("xp")).toLongLong();
+    const qint64 xp = save.get_value(save_key::XP).toLongLong();
     const int level = Profile::level_for_xp(xp);
     _player_title = QStringLiteral("Level %1  •  %2").arg(level).arg(Profile::title_for_level(level));
     _xp_percent = Profile::level_progress(xp) * 100.0;

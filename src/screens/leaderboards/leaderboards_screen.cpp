@@ -3,6 +3,7 @@
 #include "core/game_registry.h"
 #include "core/record.h"
 #include "core/request_keys.h"
+#include "core/save_key.h"
 #include "core/scheduler.h"
 #include "services/app_state.h"
 #include "services/save_manager.h"
@@ -69,7 +70,7 @@ void LeaderboardsScreen::entered_tree()
         connect(games, &PlayGames::my_score_loaded, this, &LeaderboardsScreen::on_my_score);
     }
     if (SaveManager *save = services().save_manager)
-        _avatar_index = int(save->get_value(QStringLiteral("avatar")).toLongLong());
+        _avatar_index = int(save->get_value(save_key::AVATAR).toLongLong());
     refresh();
 }
 
@@ -303,7 +304,7 @@ QString LeaderboardsScreen::formatted(qint64 value) const
 QString LeaderboardsScreen::player_name() const
 {
     const QString nickname =
-        services().save_manager ? services().save_manager->get_value(QStringLiteral("nickname")).toString() : QString();
+        services().save_manager ? services().save_manager->get_value(save_key::NICKNAME).toString() : QString();
     if (!nickname.isEmpty())
         return nickname;
     if (services().play_games && !services().play_games->display_name().isEmpty())

@@ -1,6 +1,7 @@
 #include "screens/profile/profile_screen.h"
 
 #include "core/profile.h"
+#include "core/save_key.h"
 #include "services/app_state.h"
 #include "services/save_manager.h"
 #include "ui/bottom_nav_tabs.h"
@@ -9,12 +10,6 @@
 #include <QInputMethod>
 
 namespace zk {
-
-namespace {
-const QString AVATAR = QStringLiteral("avatar");
-const QString NICKNAME = QStringLiteral("nickname");
-const QString XP = QStringLiteral("xp");
-} // namespace
 
 ProfileScreen::ProfileScreen(QQuickItem *parent)
     : Screen(parent)
@@ -32,10 +27,10 @@ void ProfileScreen::entered_tree()
     const SaveManager *store = services().save_manager;
     if (!store)
         return;
-    set_avatar(store->get_value(AVATAR).toInt());
-    set_nickname(store->get_value(NICKNAME).toString());
+    set_avatar(store->get_value(save_key::AVATAR).toInt());
+    set_nickname(store->get_value(save_key::NICKNAME).toString());
 
-    const qint64 xp = store->get_value(XP).toLongLong();
+    const qint64 xp = store->get_value(save_key::XP).toLongLong();
     const int level = Profile::level_for_xp(xp);
     _level_text = QStringLiteral("Level %1 \u00B7 %2").arg(level).arg(Profile::title_for_level(level));
     _xp_percent = Profile::level_progress(xp) * 100.0;
@@ -58,9 +53,9 @@ void ProfileScreen::toggle_picker()
 void ProfileScreen::pick_avatar(int index)
 {
     if (SaveManager *store = services().save_manager) {
-        store->set_value(AVATAR, index);
+        store->set_value(save_key::AVATAR, index);
         // The store holds the index within the avatars; show what it kept.
-        set_avatar(store->get_value(AVATAR).toInt());
+        set_avatar(store->get_value(save_key::AVATAR).toInt());
     }
     set_picker_open(false);
 }
@@ -74,7 +69,7 @@ void ProfileScreen::save_nickname()
         QGuiApplication::inputMethod()->commit();
     const QString cleaned = Profile::clean_nickname(_nickname_field->property("text").toString());
     if (SaveManager *store = services().save_manager)
-        store->set_value(NICKNAME, cleaned);
+        store->set_value(save_key::NICKNAME, cleaned);
     set_nickname(cleaned);
     _nickname_field->setProperty("text", cleaned);
     _nickname_field->setFocus(false);

@@ -1,5 +1,6 @@
 #include "screens/settings/settings_screen.h"
 
+#include "core/save_key.h"
 #include "platform/device.h"
 #include "services/ads.h"
 #include "services/app_state.h"
@@ -21,8 +22,8 @@ void SettingsScreen::open(AppState &app_state, const OpenArgs &)
 void SettingsScreen::entered_tree()
 {
     // Only reads: a visit writes nothing and sounds nothing.
-    _sound_on = saved(SOUND_KEY);
-    _vibration_on = saved(VIBRATION_KEY);
+    _sound_on = saved(save_key::SOUND_ENABLED);
+    _vibration_on = saved(save_key::VIBRATION_ENABLED);
     _vibration_row_visible = services().device && services().device->is_mobile();
     _ad_privacy_visible = services().ads && services().ads->privacy_options_required();
     emit toggles_changed();
@@ -41,12 +42,12 @@ QString SettingsScreen::version_text() const
 
 void SettingsScreen::flip_sound()
 {
-    flip(SOUND_KEY, _sound_on, SOUND_PREVIEW);
+    flip(save_key::SOUND_ENABLED, _sound_on, SOUND_PREVIEW);
 }
 
 void SettingsScreen::flip_vibration()
 {
-    flip(VIBRATION_KEY, _vibration_on, VIBRATION_PREVIEW);
+    flip(save_key::VIBRATION_ENABLED, _vibration_on, VIBRATION_PREVIEW);
 }
 
 void SettingsScreen::flip(const QString &key, bool &state, const QString &preview)

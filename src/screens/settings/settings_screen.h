@@ -23,8 +23,6 @@ class SettingsScreen : public zk::Screen
     Q_PROPERTY(QString version_text READ version_text CONSTANT)
 
 public:
-    static inline const QString SOUND_KEY = QStringLiteral("sound_enabled");
-    static inline const QString VIBRATION_KEY = QStringLiteral("vibration_enabled");
     static inline const QString SOUND_PREVIEW = QStringLiteral("correct");
     static inline const QString VIBRATION_PREVIEW = QStringLiteral("wrong");
 
