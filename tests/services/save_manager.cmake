@@ -1,4 +1,5 @@
 zk_add_test(NAME save_manager SOURCES test_save_manager.cpp faulty_file_system.h LIBS zk_services)
+zk_add_test(NAME save_file_store SOURCES test_save_file_store.cpp faulty_file_system.h LIBS zk_services)
 
 # The crash test kills a child that keeps writing through the store.
 add_executable(save_crash_child save_crash_child.cpp)

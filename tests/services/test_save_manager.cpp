@@ -100,12 +100,6 @@ private slots:
     void loads_plain_files_without_warning();
     void salvages_damaged_files_data();
     void salvages_damaged_files();
-    void keeps_the_last_three_copies();
-    void leaves_a_file_it_cannot_open_data();
-    void leaves_a_file_it_cannot_open();
-    void sets_aside_what_is_not_a_file();
-    void keeps_the_bytes_when_setting_aside_fails_data();
-    void keeps_the_bytes_when_setting_aside_fails();
     void loads_the_file_an_interrupted_write_left_data();
     void loads_the_file_an_interrupted_write_left();
     void sets_aside_a_temporary_entry_that_is_not_a_file_data();
@@ -260,104 +254,6 @@ void TestSaveManager::salvages_damaged_files()
     // Rewritten once, it loads cleanly the next time.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QCOMPARE(f.open()->get_value(save_key::XP), whole(xp));
-}
-
-// Each incident moves the older copies along, and only the fourth one back is given up.
-void TestSaveManager::keeps_the_last_three_copies()
-{
-    Fixture f;
-    for (int incident = 1; incident <= 4; ++incident) {
-        const QByteArray bad = "[save]\nxp = " + QByteArray::number(incident) + "\nbad line " + QByteArray::number(incident) + "\n";
-        f.write(bad);
-        QTest::ignoreMessage(QtWarningMsg, partly_line(EBADMSG).constData());
-        QCOMPARE(f.open()->get_value(save_key::XP), whole(incident));
-    }
-    QCOMPARE(f.read(QStringLiteral(".corrupt")), QByteArray("[save]\nxp = 4\nbad line 4\n"));
-    QCOMPARE(f.read(QStringLiteral(".corrupt.1")), QByteArray("[save]\nxp = 3\nbad line 3\n"));
-    QCOMPARE(f.read(QStringLiteral(".corrupt.2")), QByteArray("[save]\nxp = 2\nbad line 2\n"));
-    QVERIFY(!f.exists(QStringLiteral(".corrupt.3")));
-}
-
-void TestSaveManager::leaves_a_file_it_cannot_open_data()
-{
-    QTest::addColumn<int>("error");
-    QTest::newRow("permission denied") << EACCES;
-    QTest::newRow("input/output error") << EIO;
-}
-
-// Progress that could not be read may still be there: nothing is written over it or beside it.
-void TestSaveManager::leaves_a_file_it_cannot_open()
-{
-    QFETCH(int, error);
-    Fixture f;
-    const QByteArray progress("[save]\nxp = 500\nfirst_launch_unix = 5\n");
-    f.write(progress);
-    f.fs.fail(Op::READ, error);
-    QTest::ignoreMessage(QtWarningMsg,
-                         ("Save file could not be read (error " + QByteArray::number(error) + "); playing without saving.").constData());
-    auto store = f.open();
-    QCOMPARE(store->get_value(save_key::XP), whole(0));
-
-    store->set_value(save_key::AVATAR, 4);
-    QVERIFY(!store->save_data());
-    QCOMPARE(f.read(), progress);
-    QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("save.cfg")});
-    QCOMPARE(f.fs.calls(Op::OPEN_WRITE), 0);
-}
-
-// A pipe or a directory in the save file's place neither hangs the start nor blocks the fresh file.
-void TestSaveManager::sets_aside_what_is_not_a_file()
-{
-    Fixture f;
-    QVERIFY(::mkfifo(QFile::encodeName(f.path()).constData(), 0600) == 0);
-    QTest::ignoreMessage(QtWarningMsg, unreadable_line(EINVAL).constData());
-    auto store = f.open();
-    QVERIFY(f.exists(QStringLiteral(".corrupt")));
-    QVERIFY(!QFileInfo(f.path(QStringLiteral(".corrupt"))).isFile());
-    QVERIFY(f.read().startsWith("[save]\n"));
-
-    QVERIFY(QFile::remove(f.path()));
-    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("save.cfg")));
-    QTest::ignoreMessage(QtWarningMsg, unreadable_line(EISDIR).constData());
-    store = f.open();
-    QVERIFY(QFileInfo(f.path(QStringLiteral(".corrupt"))).isDir());
-    QVERIFY(f.read().startsWith("[save]\n"));
-}
-
-void TestSaveManager::keeps_the_bytes_when_setting_aside_fails_data()
-{
-    QTest::addColumn<bool>("copy_fails");
-    QTest::addColumn<bool>("move_fails");
-    QTest::addColumn<bool>("bytes_kept");
-
-    QTest::newRow("copy cannot be written: the file is moved aside") << true << false << true;
-    QTest::newRow("copy and move fail: reported") << true << true << false;
-}
-
-void TestSaveManager::keeps_the_bytes_when_setting_aside_fails()
-{
-    QFETCH(bool, copy_fails);
-    QFETCH(bool, move_fails);
-    QFETCH(bool, bytes_kept);
-
-    Fixture f;
-    const QByteArray bad("[save\nxp = 5\n");
-    f.write(bad);
-    if (copy_fails)
-        f.fs.fail(Op::OPEN_WRITE, ENOSPC);
-    if (move_fails)
-        f.fs.fail(Op::RENAME, EACCES);
-
-    QTest::ignoreMessage(QtWarningMsg, unreadable_line(EBADMSG).constData());
-    if (!bytes_kept)
-        QTest::ignoreMessage(QtWarningMsg, "Could not keep a copy of the unreadable save file (error 13).");
-    auto store = f.open();
-
-    QCOMPARE(f.exists(QStringLiteral(".corrupt")), bytes_kept);
-    if (bytes_kept)
-        QCOMPARE(f.read(QStringLiteral(".corrupt")), bad);
-    QVERIFY(f.read().startsWith("[save]\n"));
 }
 
 // A whole file as the store writes it, with "xp" at `xp`.
