@@ -2,8 +2,6 @@
 
 #include "app/ad_stand_in.h"
 
-#include "core/game_facts.h"
-#include "core/game_registry.h"
 #include "core/posix_file_system.h"
 #include "core/scheduler.h"
 #include "platform/absent_ad_sdk.h"
@@ -109,11 +107,7 @@ CompositionRoot::CompositionRoot(const AppOptions &options, AppClocks clocks, Ap
     if (!_parts.games_sdk) {
         if (options.simulate_services) {
             _games_sdk = std::make_unique<SimulatedGamesSdk>(
-                SimulatedGamesSdk::friendly_script(
-                    {{leaderboard_ids.fast_tap, false},
-                     {leaderboard_ids.reaction_test, GameFacts::of(GameRegistry::REACTION_TEST).lower_is_better},
-                     {leaderboard_ids.number_rush, false}, {leaderboard_ids.stars, false}}),
-                *_clocks.timers);
+                SimulatedGamesSdk::friendly_script(leaderboard_ids.lower_is_better_by_id()), *_clocks.timers);
         } else {
             _games_sdk = std::make_unique<AbsentGamesSdk>();
         }

@@ -1,8 +1,6 @@
 #include "core/game_registry.h"
 
-#include "core/board_scenes.h"
-#include "core/game_facts.h"
-#include "core/record.h"
+#include "core/game_definition.h"
 
 namespace zk {
 
@@ -10,35 +8,22 @@ namespace {
 
 QVariantList build_catalogue()
 {
-    // "scene" is the board's QML layout inside the ZorpKix.Games module, empty while its board is
-    // not built.
-    return {
-        QVariantMap{
-            {"id", GameRegistry::FAST_TAP},
-            {"title", QString(GameFacts::of(GameRegistry::FAST_TAP).title)},
-            {"tagline", "How many taps in 10 seconds?"},
-            {"instruction", "Tap the big target as many times as you can before the 10-second timer runs out."},
-            {"accent", "#00E5FF"},
-            {"scene", board_scene(GameRegistry::FAST_TAP)},
-        },
-        QVariantMap{
-            {"id", GameRegistry::REACTION_TEST},
-            {"title", QString(GameFacts::of(GameRegistry::REACTION_TEST).title)},
-            {"tagline", "Wait for green, then tap!"},
-            {"instruction", "Wait for the screen to turn green, then tap as fast as you can. Tap too early and it doesn't count."},
-            {"accent", "#39FF14"},
-            {"scene", board_scene(GameRegistry::REACTION_TEST)},
-            {"countdown", false},
-        },
-        QVariantMap{
-            {"id", GameRegistry::NUMBER_RUSH},
-            {"title", QString(GameFacts::of(GameRegistry::NUMBER_RUSH).title)},
-            {"tagline", "Tap 1 to 20 in order, fast."},
-            {"instruction", "Tap the numbers from 1 to 20 in order. Wrong taps cost points, so stay sharp."},
-            {"accent", "#FF7A00"},
-            {"scene", board_scene(GameRegistry::NUMBER_RUSH)},
-        },
-    };
+    QVariantList catalogue;
+    for (const GameDefinition &game : game_definitions()) {
+        QVariantMap record{
+            {"id", game.id},
+            {"title", game.title},
+            {"tagline", game.tagline},
+            {"instruction", game.instruction},
+            {"accent", game.accent},
+            {"scene", game.scene},
+        };
+        // Absent means the game counts in.
+        if (!game.counts_in)
+            record.insert("countdown", false);
+        catalogue.append(record);
+    }
+    return catalogue;
 }
 
 } // namespace
@@ -52,8 +37,8 @@ const QVariantList &GameRegistry::all()
 QVariantMap GameRegistry::get_game(const QString &id)
 {
     for (const QVariant &game : all()) {
-        const QVariantMap record = game.toMap();
-        if (record::get_text(record, "id") == id)
+        QVariantMap record = game.toMap();
+        if (record.value("id").toString() == id)
             return record;
     }
     return {};
@@ -61,17 +46,22 @@ QVariantMap GameRegistry::get_game(const QString &id)
 
 bool GameRegistry::is_playable(const QString &id)
 {
-    return !record::get_text(get_game(id), "scene").isEmpty();
+    const GameDefinition *game = game_definition(id);
+    return game && !game->scene.isEmpty();
 }
 
 bool GameRegistry::counts_in(const QString &id)
 {
-    return record::get_bool(get_game(id), "countdown", true);
+    const GameDefinition *game = game_definition(id);
+    return !game || game->counts_in;
 }
 
 QStringList GameRegistry::ids()
 {
-    return {FAST_TAP, REACTION_TEST, NUMBER_RUSH};
+    QStringList ids;
+    for (const GameDefinition &game : game_definitions())
+        ids << game.id;
+    return ids;
 }
 
 } // namespace zk

@@ -6,10 +6,11 @@
 
 namespace zk {
 
-// The fixed catalogue of the three mini-games; every part that names or presents a game asks here.
+// The catalogue of the games built in, as records over their definitions (core/game_definition.h).
 class GameRegistry
 {
 public:
+    // The three games' ids by name, for tests and tools; the code itself goes by the definitions.
     static inline const QString FAST_TAP = QStringLiteral("fast_tap");
     static inline const QString REACTION_TEST = QStringLiteral("reaction_test");
     static inline const QString NUMBER_RUSH = QStringLiteral("number_rush");

@@ -18,13 +18,8 @@ public:
 
     static constexpr bool is_expert(int level) { return level > BASIC_COUNT; }
 
-    // One level record per level, level 1 first: "stars" (three targets, easiest first),
-    // "config" (the board's twists) and "twist" (the intro line).
-    static const QVariantList FAST_TAP_LEVELS;
-    static const QVariantList REACTION_LEVELS;
-    static const QVariantList NUMBER_RUSH_LEVELS;
-
-    // Empty for a text that names no game.
+    // The game's level records, level 1 first (see `ladder_level`); empty for a text that names
+    // no game.
     static const QVariantList &for_game(const QString &game_id);
     // Empty for a number outside the ladder (level 0 is classic free play).
     static QVariantMap get_level(const QString &game_id, int number);

@@ -1,6 +1,6 @@
 #include "core/profile.h"
 
-#include "core/game_registry.h"
+#include "core/game_definition.h"
 #include "core/record.h"
 
 #include <algorithm>
@@ -17,28 +17,42 @@ QVariantMap badge_row(const char *id, const char *name, const char *how)
 
 } // namespace
 
-const QVariantList Profile::BADGES{
-    badge_row("first_round", "First Steps", "Finish your first round."),
-    badge_row("rounds_10", "Getting Hooked", "Finish 10 rounds."),
-    badge_row("rounds_50", "Dedicated", "Finish 50 rounds."),
-    badge_row("all_games", "All-Rounder", "Play all three games."),
-    badge_row("first_star", "Star Collector", "Earn your first level star."),
-    badge_row("three_stars", "Perfect!", "Get 3 stars on any level."),
-    badge_row("stars_30", "Constellation", "Collect 30 stars."),
-    // Earned with a star on level 20, the last level of a ladder.
-    badge_row("final_level", "Final Boss", "Pass Level 20 of any game."),
-    badge_row("tap_50", "Turbo Thumbs", "Score 50+ taps in Fast Tap."),
-    badge_row("react_250", "Lightning", "React in under 250 ms."),
-    badge_row("rush_800", "Number Ninja", "Score 800+ in Number Rush."),
-    badge_row("sharer", "Show-off", "Share a challenge."),
-};
+namespace {
+
+// The badges of the whole profile, around which each game's score badges sit in catalogue order.
+QVariantList build_badges()
+{
+    QVariantList badges{
+        badge_row("first_round", "First Steps", "Finish your first round."),
+        badge_row("rounds_10", "Getting Hooked", "Finish 10 rounds."),
+        badge_row("rounds_50", "Dedicated", "Finish 50 rounds."),
+        badge_row("all_games", "All-Rounder", "Play all three games."),
+        badge_row("first_star", "Star Collector", "Earn your first level star."),
+        badge_row("three_stars", "Perfect!", "Get 3 stars on any level."),
+        badge_row("stars_30", "Constellation", "Collect 30 stars."),
+        // Earned with a star on level 20, the last level of a ladder.
+        badge_row("final_level", "Final Boss", "Pass Level 20 of any game."),
+    };
+    for (const GameDefinition &game : game_definitions()) {
+        for (const ScoreBadge &badge : game.score_badges)
+            badges << badge_row(badge.id, badge.name, badge.how);
+    }
+    badges << badge_row("sharer", "Show-off", "Share a challenge.");
+    return badges;
+}
+
+} // namespace
+
+const QVariantList Profile::BADGES = build_badges();
 
 const QStringList &Profile::badge_ids()
 {
-    static const QStringList ids{
-        "first_round", "rounds_10", "rounds_50", "all_games", "first_star", "three_stars",
-        "stars_30",    "final_level", "tap_50",  "react_250", "rush_800",   "sharer",
-    };
+    static const QStringList ids = [] {
+        QStringList list;
+        for (const QVariant &badge : BADGES)
+            list << badge.toMap().value("id").toString();
+        return list;
+    }();
     return ids;
 }
 
@@ -126,21 +140,24 @@ QStringList Profile::qualifying_badges(const QVariantMap &stats, const QVariantM
         {"first_round", rounds >= 1},
         {"rounds_10", rounds >= 10},
         {"rounds_50", rounds >= 50},
-        {"all_games", get_int(stats, QStringLiteral("games_played")) >= 3},
+        {"all_games", get_int(stats, QStringLiteral("games_played")) >= game_definitions().size()},
         {"first_star", total_stars >= 1},
         {"three_stars", get_int(stats, QStringLiteral("best_level_stars")) >= 3},
         {"stars_30", total_stars >= 30},
         {"final_level", get_bool(stats, QStringLiteral("passed_final"))},
         {"sharer", get_int(stats, QStringLiteral("shares")) >= 1},
-        // The score badges judge only the round just recorded, never stored bests.
-        {"tap_50", game == GameRegistry::FAST_TAP && score >= 50},
-        {"react_250", game == GameRegistry::REACTION_TEST && score > 0 && score < 250},
-        {"rush_800", game == GameRegistry::NUMBER_RUSH && score >= 800},
     };
     QStringList ids;
     for (const auto &[id, holds] : checks) {
         if (holds)
             ids << QString::fromLatin1(id);
+    }
+    // The score badges judge only the round just recorded, never stored bests.
+    if (const GameDefinition *definition = game_definition(game)) {
+        for (const ScoreBadge &badge : definition->score_badges) {
+            if (badge.earned_by(score))
+                ids << QString::fromLatin1(badge.id);
+        }
     }
     return ids;
 }

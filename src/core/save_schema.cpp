@@ -1,7 +1,6 @@
 #include "core/save_schema.h"
 
-#include "core/game_facts.h"
-#include "core/game_registry.h"
+#include "core/game_definition.h"
 #include "core/ini_document.h"
 #include "core/levels.h"
 #include "core/profile.h"
@@ -106,9 +105,10 @@ QVariant validated(const SaveField &field, const QVariant &value)
 Table build_table()
 {
     Table table;
-    table.game_ids = GameRegistry::ids();
-    for (const QString &id : std::as_const(table.game_ids))
-        table.games << SaveSchema::per_game_fields(id);
+    for (const GameDefinition &definition : game_definitions()) {
+        table.game_ids << definition.id;
+        table.games << SaveSchema::per_game_fields(definition.id);
+    }
 
     QList<SaveField> &fields = table.fields;
     fields << SaveField::boolean(save_key::SOUND_ENABLED, true)
@@ -142,22 +142,20 @@ const Table &table()
 
 SaveSchema::GameFields SaveSchema::per_game_fields(const QString &game_id)
 {
+    const GameDefinition *definition = game_definition(game_id);
+    // A registered game names its own keys; any other id gets the same pattern, with no bests.
+    const auto key = [&](QByteArray GameDefinition::*registered, const char *suffix) {
+        return definition ? QString::fromLatin1(definition->*registered) : game_id + QLatin1String(suffix);
+    };
     GameFields game{
         {},
-        SaveField::text(game_id + QStringLiteral("_stars"), SaveField::TextKind::STARS, Levels::COUNT),
-        SaveField::number(game_id + QStringLiteral("_unlocked"), 1, 1, Levels::COUNT),
-        SaveField::number(game_id + QStringLiteral("_rounds"), 0, 0, COUNTER_HIGH),
+        SaveField::text(key(&GameDefinition::stars_key, "_stars"), SaveField::TextKind::STARS, Levels::COUNT),
+        SaveField::number(key(&GameDefinition::unlocked_key, "_unlocked"), 1, 1, Levels::COUNT),
+        SaveField::number(key(&GameDefinition::rounds_key, "_rounds"), 0, 0, COUNTER_HIGH),
     };
-    if (game_id == GameRegistry::FAST_TAP) {
-        game.bests << SaveField::number(QStringLiteral("fast_tap_best"), 0, 0, 999);
-    } else if (game_id == GameRegistry::REACTION_TEST) {
-        // A reaction faster than a human can react is a guess, not a best.
-        game.bests << SaveField::number(QStringLiteral("reaction_best_ms"), 0, 0, 5000,
-                                        GameFacts::MIN_VALID_REACTION_USEC / 1000);
-    } else if (game_id == GameRegistry::NUMBER_RUSH) {
-        game.bests << SaveField::number(QStringLiteral("number_rush_best_score"), 0, 0, 1000)
-                   << SaveField::number(QStringLiteral("number_rush_best_time_ms"), 0, 0, 3'600'000)
-                   << SaveField::number(QStringLiteral("number_rush_best_mistakes"), 0, 0, 9999);
+    if (definition) {
+        for (const BestField &best : definition->bests)
+            game.bests << SaveField::number(QLatin1String(best.key), 0, 0, best.high, best.void_below);
     }
     return game;
 }

@@ -1,13 +1,10 @@
 #include "services/play_games.h"
 
-#include "core/game_facts.h"
-#include "core/game_registry.h"
+#include "core/game_definition.h"
 #include "core/levels.h"
 #include "core/record.h"
 #include "services/save_manager.h"
 #include "zk/build_settings.h"
-
-#include <QHash>
 
 #include <algorithm>
 
@@ -44,39 +41,51 @@ int from_sdk_span(GamesSdk::TimeSpan span)
 
 LeaderboardIds LeaderboardIds::from_build()
 {
-    return {QString::fromUtf8(build::LEADERBOARD_FAST_TAP), QString::fromUtf8(build::LEADERBOARD_REACTION_TEST),
-            QString::fromUtf8(build::LEADERBOARD_NUMBER_RUSH), QString::fromUtf8(build::LEADERBOARD_STARS)};
+    LeaderboardIds ids;
+    for (const GameDefinition &game : game_definitions())
+        ids.of_board.insert(game.id, game.leaderboard_id);
+    ids.of_board.insert(PlayGames::STARS, QString::fromUtf8(build::LEADERBOARD_STARS));
+    return ids;
 }
 
 LeaderboardIds LeaderboardIds::with_stand_ins() const
 {
-    const auto or_stand_in = [](const QString &id, const QString &board) {
-        return id.isEmpty() ? QStringLiteral("simulated.") + board : id;
+    LeaderboardIds filled = *this;
+    const auto fill = [&filled](const QString &board) {
+        if (filled.id(board).isEmpty())
+            filled.of_board.insert(board, QStringLiteral("simulated.") + board);
     };
-    return {or_stand_in(fast_tap, GameRegistry::FAST_TAP), or_stand_in(reaction_test, GameRegistry::REACTION_TEST),
-            or_stand_in(number_rush, GameRegistry::NUMBER_RUSH), or_stand_in(stars, PlayGames::STARS)};
+    for (const GameDefinition &game : game_definitions())
+        fill(game.id);
+    fill(PlayGames::STARS);
+    return filled;
+}
+
+QHash<QString, bool> LeaderboardIds::lower_is_better_by_id() const
+{
+    QHash<QString, bool> boards;
+    for (const GameDefinition &game : game_definitions()) {
+        if (!id(game.id).isEmpty())
+            boards.insert(id(game.id), game.lower_is_better());
+    }
+    if (!id(PlayGames::STARS).isEmpty())
+        boards.insert(id(PlayGames::STARS), false);
+    return boards;
 }
 
 PlayGames::PlayGames(GamesSdk &sdk, SaveManager &save, const LeaderboardIds &ids, QObject *parent)
     : QObject(parent)
     , _sdk(sdk)
     , _save(save)
-    , _boards{
-          board_of(GameRegistry::FAST_TAP, ids.fast_tap),
-          board_of(GameRegistry::REACTION_TEST, ids.reaction_test),
-          board_of(GameRegistry::NUMBER_RUSH, ids.number_rush),
-          {STARS, ids.stars, QStringLiteral("Total Stars"), QStringLiteral("stars"), false},
-      }
 {
+    for (const GameDefinition &game : game_definitions()) {
+        _boards.append({game.id, ids.id(game.id), game.title, game.unit, game.lower_is_better(),
+                        QLatin1String(game.score_field().key)});
+    }
+    _boards.append({STARS, ids.id(STARS), QStringLiteral("Total Stars"), QStringLiteral("stars"), false, {}});
 }
 
 PlayGames::~PlayGames() = default;
-
-PlayGames::Board PlayGames::board_of(const QString &game, const QString &id)
-{
-    const GameFacts &facts = GameFacts::of(game);
-    return {game, id, QString(facts.title), QString(facts.unit), facts.lower_is_better};
-}
 
 void PlayGames::start()
 {
@@ -161,33 +170,27 @@ void PlayGames::submit_round(const QString &game_id, const QVariantMap &result)
     if (record::get_int(result, QStringLiteral("level")) == 0 && record::get_bool(result, QStringLiteral("is_new_best")))
         submit(game_id, record::get_int(result, QStringLiteral("score")));
     qint64 stars = 0;
-    for (const QString &game : GameRegistry::ids())
-        stars += _save.total_stars(game);
+    for (const GameDefinition &game : game_definitions())
+        stars += _save.total_stars(game.id);
     if (stars > 0)
         submit(STARS, stars);
 }
 
-qint64 PlayGames::_bounded(const QString &board, qint64 score)
+qint64 PlayGames::_bounded(const Board &board, qint64 score) const
 {
-    if (board == STARS)
-        return std::clamp<qint64>(score, 0, qint64(3) * Levels::COUNT * qint64(GameFacts::all().size()));
+    if (board.name == STARS)
+        return std::clamp<qint64>(score, 0, qint64(3) * Levels::COUNT * qint64(game_definitions().size()));
     // A board hears the very value the save store keeps as the classic best.
-    static const QHash<QString, QString> best_keys{
-        {GameRegistry::FAST_TAP, QStringLiteral("fast_tap_best")},
-        {GameRegistry::REACTION_TEST, QStringLiteral("reaction_best_ms")},
-        {GameRegistry::NUMBER_RUSH, QStringLiteral("number_rush_best_score")},
-    };
-    const auto key = best_keys.constFind(board);
-    if (key == best_keys.constEnd())
-        return score;
-    return SaveManager::kept_value(*key, QVariant::fromValue(score)).toLongLong();
+    return SaveManager::kept_value(board.best_key, QVariant::fromValue(score)).toLongLong();
 }
 
 void PlayGames::submit(const QString &board, qint64 score)
 {
     const Board *entry = _board(board);
-    score = _bounded(board, score);
-    if (!entry || score <= 0)
+    if (!entry)
+        return;
+    score = _bounded(*entry, score);
+    if (score <= 0)
         return;
     if (!_signed_in || !is_configured(board)) {
         const auto held = _pending.constFind(board);

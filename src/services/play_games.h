@@ -3,6 +3,7 @@
 #include "platform/games_sdk.h"
 #include "services/qml_singleton.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -15,19 +16,20 @@ namespace zk {
 
 class SaveManager;
 
-// The leaderboard id of each online board; an empty id keeps that board off line.
+// The leaderboard id of each online board, by board name (a game id or "stars"); an empty or
+// missing id keeps that board off line.
 struct LeaderboardIds
 {
-    QString fast_tap;
-    QString reaction_test;
-    QString number_rush;
-    QString stars;
+    QHash<QString, QString> of_board;
 
+    QString id(const QString &board) const { return of_board.value(board); }
     // The ids this build was configured with.
     static LeaderboardIds from_build();
     // These ids with a made-up one for each board that has none, so that a simulated games
     // service can put every board online.
     LeaderboardIds with_stand_ins() const;
+    // Each id that names a board, to whether lower scores are better on it.
+    QHash<QString, bool> lower_is_better_by_id() const;
 };
 
 // The online leaderboards: sign-in, the current player, score submission and board queries.
@@ -55,7 +57,7 @@ public:
 
     const QString &display_name() const { return _display_name; }
 
-    // The boards in table order: "fast_tap", "reaction_test", "number_rush", "stars".
+    // The boards in table order: one per game in catalogue order, then "stars".
     Q_INVOKABLE QStringList board_names() const;
     // Board name to its record: "id", "title", "unit", "lower_is_better".
     Q_INVOKABLE QVariantMap boards() const;
@@ -90,13 +92,14 @@ private:
         QString title;
         QString unit;
         bool lower_is_better;
+        // The save field of the game's classic score; empty for the stars board.
+        QString best_key;
     };
-    static Board board_of(const QString &game, const QString &id);
 
     const Board *_board(const QString &name) const;
     // A score held within what the board's save field can keep; a raw round score can be far
     // beyond it.
-    static qint64 _bounded(const QString &board, qint64 score);
+    qint64 _bounded(const Board &board, qint64 score) const;
     QVariantMap _entry(const GamesScore &score, bool mine) const;
     void _on_authenticated(bool ok);
     void _on_player_loaded(const QString &player_id, const QString &display_name);

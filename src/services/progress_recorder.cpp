@@ -1,11 +1,10 @@
 #include "services/progress_recorder.h"
 
-#include "core/game_registry.h"
+#include "core/game_definition.h"
 #include "core/levels.h"
 #include "core/profile.h"
 #include "core/record.h"
 #include "core/round_result.h"
-#include "core/game_facts.h"
 #include "core/save_key.h"
 #include "services/save_batch.h"
 #include "services/save_manager.h"
@@ -16,25 +15,47 @@ namespace zk {
 
 namespace {
 
-const QString FAST_TAP_BEST = QStringLiteral("fast_tap_best");
-const QString REACTION_BEST = QStringLiteral("reaction_best_ms");
-const QString RUSH_BEST_SCORE = QStringLiteral("number_rush_best_score");
-const QString RUSH_BEST_TIME = QStringLiteral("number_rush_best_time_ms");
-const QString RUSH_BEST_MISTAKES = QStringLiteral("number_rush_best_mistakes");
+// The key a game's definition gives, or the empty key (no field) for an id of no game.
+QString key_of(const QString &game, QByteArray GameDefinition::*key)
+{
+    const GameDefinition *definition = game_definition(game);
+    return definition ? QString::fromLatin1(definition->*key) : QString();
+}
 
 QString rounds_key(const QString &game)
 {
-    return game + QStringLiteral("_rounds");
+    return key_of(game, &GameDefinition::rounds_key);
 }
 
 QString stars_key(const QString &game)
 {
-    return game + QStringLiteral("_stars");
+    return key_of(game, &GameDefinition::stars_key);
 }
 
 QString unlocked_key(const QString &game)
 {
-    return game + QStringLiteral("_unlocked");
+    return key_of(game, &GameDefinition::unlocked_key);
+}
+
+// Whether `round` beats `held`, both in the order of the best fields: the first field that
+// differs and ranks decides, and a round without its marking field set is no best.
+bool beats(const QList<BestField> &fields, const QList<qint64> &round, const QList<qint64> &held)
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields.at(i).marks_best && round.at(i) <= 0)
+            return false;
+    }
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields.at(i).marks_best && held.at(i) <= 0)
+            return true;
+    }
+    for (int i = 0; i < fields.size(); ++i) {
+        const BestField::Rank rank = fields.at(i).rank;
+        if (rank == BestField::Rank::CARRIED || round.at(i) == held.at(i))
+            continue;
+        return rank == BestField::Rank::HIGHER_WINS ? round.at(i) > held.at(i) : round.at(i) < held.at(i);
+    }
+    return false;
 }
 
 } // namespace
@@ -69,34 +90,23 @@ void ProgressRecorder::_add_one(const QString &key)
 QVariantMap ProgressRecorder::record_result(const QString &game, const QVariantMap &result)
 {
     const QString previous = best_text(game);
-    const qint64 score = record::get_int(result, round_key::SCORE);
     bool is_new_best = false;
     {
         const SaveBatch one_write(&_store);
         // A best is written only when the round beats it: a tie or a worse round leaves it alone.
-        if (game == GameRegistry::FAST_TAP) {
-            const qint64 taps = _kept(FAST_TAP_BEST, score);
-            is_new_best = taps > _number(FAST_TAP_BEST);
-            if (is_new_best)
-                _store.set_value(FAST_TAP_BEST, taps);
-        } else if (game == GameRegistry::REACTION_TEST) {
-            // The store keeps a reaction too fast to be real as no best at all.
-            const qint64 ms = _kept(REACTION_BEST, score);
-            const qint64 best = _number(REACTION_BEST);
-            is_new_best = ms > 0 && (best == 0 || ms < best);
-            if (is_new_best)
-                _store.set_value(REACTION_BEST, ms);
-        } else if (game == GameRegistry::NUMBER_RUSH) {
-            const qint64 points = _kept(RUSH_BEST_SCORE, score);
-            const qint64 time_ms = _kept(RUSH_BEST_TIME, record::get_int(result, round_key::TIME_MS));
-            const qint64 best_points = _number(RUSH_BEST_SCORE);
-            const qint64 best_time = _number(RUSH_BEST_TIME);
-            const bool better = points > best_points || (points == best_points && time_ms < best_time);
-            is_new_best = time_ms > 0 && (best_time == 0 || better);
+        if (const GameDefinition *definition = game_definition(game)) {
+            // Compared as the store would keep them, so a reaction too fast to be real is no best.
+            QList<qint64> round;
+            QList<qint64> held;
+            for (const BestField &field : definition->bests) {
+                const QString key = QLatin1String(field.key);
+                round << _kept(key, record::get_int(result, field.round_key));
+                held << _number(key);
+            }
+            is_new_best = beats(definition->bests, round, held);
             if (is_new_best) {
-                _store.set_value(RUSH_BEST_SCORE, points);
-                _store.set_value(RUSH_BEST_TIME, time_ms);
-                _store.set_value(RUSH_BEST_MISTAKES, record::get_int(result, round_key::MISTAKES));
+                for (int i = 0; i < definition->bests.size(); ++i)
+                    _store.set_value(QLatin1String(definition->bests.at(i).key), round.at(i));
             }
         }
         _add_one(save_key::ROUNDS_PLAYED);
@@ -212,21 +222,17 @@ QStringList ProgressRecorder::_award_badges(const QVariantMap &round_info)
 
 QString ProgressRecorder::best_text(const QString &game) const
 {
-    if (game == GameRegistry::FAST_TAP) {
-        const qint64 taps = _number(FAST_TAP_BEST);
-        return taps > 0 ? QStringLiteral("%1 taps").arg(taps) : QString();
-    }
-    if (game == GameRegistry::REACTION_TEST) {
-        const qint64 ms = _number(REACTION_BEST);
-        return ms > 0 ? QStringLiteral("%1 ms").arg(ms) : QString();
-    }
-    if (game == GameRegistry::NUMBER_RUSH) {
-        const qint64 time_ms = _number(RUSH_BEST_TIME);
-        if (time_ms <= 0)
+    const GameDefinition *definition = game_definition(game);
+    if (!definition)
+        return {};
+    QList<qint64> best;
+    for (const BestField &field : definition->bests) {
+        const qint64 value = _number(QLatin1String(field.key));
+        if (field.marks_best && value <= 0)
             return {};
-        return QStringLiteral("%1 pts \u00b7 %2 s").arg(_number(RUSH_BEST_SCORE)).arg(double(time_ms) / 1000.0, 0, 'f', 2);
+        best << value;
     }
-    return {};
+    return definition->best_text(best);
 }
 
 QVariantMap ProgressRecorder::profile_stats() const
@@ -235,7 +241,8 @@ QVariantMap ProgressRecorder::profile_stats() const
     int stars = 0;
     int best_level_stars = 0;
     bool passed_final = false;
-    for (const QString &game : GameRegistry::ids()) {
+    for (const GameDefinition &definition : game_definitions()) {
+        const QString &game = definition.id;
         if (_number(rounds_key(game)) > 0)
             ++games_played;
         // One walk over the stars text instead of a lookup per level: this runs on every round.
@@ -263,7 +270,8 @@ QString ProgressRecorder::favourite_game() const
     QString favourite;
     qint64 most = 0;
     // Strictly more, so a tie stays with the game earlier in the catalogue.
-    for (const QString &game : GameRegistry::ids()) {
+    for (const GameDefinition &definition : game_definitions()) {
+        const QString &game = definition.id;
         const qint64 rounds = _number(rounds_key(game));
         if (rounds > most) {
             most = rounds;

@@ -1,8 +1,7 @@
 #include "services/share_manager.h"
 
 #include "core/file_system.h"
-#include "core/game_facts.h"
-#include "core/game_registry.h"
+#include "core/game_definition.h"
 #include "core/record.h"
 #include "core/round_result.h"
 #include "core/save_key.h"
@@ -25,26 +24,18 @@ namespace {
 
 QString brag_for(const QString &game_id, const QVariantMap &result)
 {
+    const GameDefinition *game = game_definition(game_id);
     const QString value = record::get_text(result, round_key::VALUE_TEXT, QStringLiteral("0"));
     const qint64 level = record::get_int(result, round_key::LEVEL);
     if (level > 0) {
         const qint64 stars = record::get_int(result, round_key::STARS);
         return QStringLiteral("I got %1 star%2 on %3 Level %4 (%5 %6).")
             .arg(stars)
-            .arg(stars == 1 ? QString() : QStringLiteral("s"), QString(GameFacts::of(game_id).title))
+            .arg(stars == 1 ? QString() : QStringLiteral("s"), game ? game->title : QString())
             .arg(level)
             .arg(value, record::get_text(result, round_key::UNIT_TEXT));
     }
-    if (game_id == GameRegistry::FAST_TAP)
-        return QStringLiteral("I tapped %1 times in 10 seconds in Fast Tap.").arg(value);
-    if (game_id == GameRegistry::REACTION_TEST)
-        return QStringLiteral("My reaction time in Reaction Test: %1 ms.").arg(value);
-    if (game_id == GameRegistry::NUMBER_RUSH) {
-        const double seconds = double(record::get_int(result, round_key::TIME_MS)) / 1000.0;
-        return QStringLiteral("I scored %1 in Number Rush (1 to 20 in %2 s).")
-            .arg(value, QString::asprintf("%.2f", seconds));
-    }
-    return {};
+    return game ? game->share_line(value, result) : QString();
 }
 
 } // namespace

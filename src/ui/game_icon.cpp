@@ -1,53 +1,15 @@
 #include "ui/game_icon.h"
 
 #include "ui/drawing.h"
+#include "ui/game_icon_painter.h"
 #include "ui/picture_cache.h"
 #include "ui/ui_tokens.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
-#include <cmath>
+#include <algorithm>
 
 namespace zk {
-
-namespace {
-
-void paint_tiles(QPainter &painter, QPointF c, double r, const QColor &tile_color, const QColor &digit_color,
-                 const QFont &base_font)
-{
-    const double side = 0.5 * r;
-    const double gap = 0.1 * r;
-    const double step = side + gap;
-    const QPointF origin = c - QPointF(side + gap / 2, side + gap / 2);
-    const int pixel_size = int(std::floor(side * 0.72));
-    QFont font = base_font;
-    // Too small to read: the tiles go without digits rather than with a font of no size.
-    const bool with_digits = pixel_size >= 1;
-    if (with_digits)
-        font.setPixelSize(pixel_size);
-    const QFontMetricsF metrics(font);
-
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    for (int k = 0; k < 4; ++k) {
-        const QRectF tile(origin + QPointF((k % 2) * step, (k / 2) * step), QSizeF(side, side));
-        painter.fillRect(tile, tile_color);
-        if (!with_digits)
-            continue;
-        const QString digit = QString::number(k + 1);
-        const double x = tile.center().x() - metrics.horizontalAdvance(digit) / 2;
-        const double baseline = tile.center().y() + metrics.ascent() - metrics.height() / 2;
-        painter.setFont(font);
-        painter.setPen(digit_color);
-        painter.drawText(QPointF(x, baseline), digit);
-        painter.setPen(Qt::NoPen);
-    }
-    painter.restore();
-}
-
-} // namespace
 
 void paint_game_icon(QPainter &painter, const QRectF &rect, const QString &game_id, const QColor &disc_color,
                      const QColor &symbol_color, const QColor &number_color, const QFont &font)
@@ -57,17 +19,8 @@ void paint_game_icon(QPainter &painter, const QRectF &rect, const QString &game_
         return;
     const QPointF c = rect.center();
     fill_disc(painter, c, r, disc_color);
-    if (game_id == QLatin1String("fast_tap")) {
-        draw_ring(painter, c, 0.62 * r, 48, symbol_color, 0.12 * r);
-        fill_disc(painter, c, 0.28 * r, symbol_color);
-    } else if (game_id == QLatin1String("reaction_test")) {
-        fill_polygon(painter, c, r,
-                     {{0.12, -0.62}, {-0.34, 0.08}, {-0.02, 0.08}, {-0.14, 0.62}, {0.34, -0.12}, {0.02, -0.12}},
-                     symbol_color);
-    } else if (game_id == QLatin1String("number_rush")) {
-        const QColor digits = number_color.alpha() == 0 ? disc_color : number_color;
-        paint_tiles(painter, c, r, symbol_color, digits, font);
-    }
+    if (const GameIconPainter symbol = game_icon_painter(game_id))
+        symbol(painter, {c, r, disc_color, symbol_color, number_color, font});
 }
 
 GameIcon::GameIcon(QQuickItem *parent)

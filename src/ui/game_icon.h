@@ -11,9 +11,10 @@ class QPainter;
 
 namespace zk {
 
-// A game's icon: a disc of the smaller side of `rect`, centred, with the game's symbol. An id of
-// no game draws the disc alone. The Number Rush digits take `number_color`, or `disc_color`
-// while that is fully transparent; `font` gives their typeface (the app's font by default).
+// A game's icon: a disc of the smaller side of `rect`, centred, with the symbol its game paints
+// (ui/game_icon_painter.h). An id of no game draws the disc alone. Digits in a symbol take
+// `number_color`, or `disc_color` while that is fully transparent; `font` gives their typeface
+// (the app's font by default).
 void paint_game_icon(QPainter &painter, const QRectF &rect, const QString &game_id, const QColor &disc_color,
                      const QColor &symbol_color, const QColor &number_color = Qt::transparent,
                      const QFont &font = QFont());

@@ -1,4 +1,3 @@
-#include "core/board_scenes.h"
 #include "core/game_registry.h"
 
 #include <QTest>
@@ -23,14 +22,17 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("accent");
-        // Playable once its board is built into the program.
-        QTest::addColumn<bool>("playable");
+        // The board layout its registration line names; a known game is playable.
+        QTest::addColumn<QString>("scene");
         QTest::addColumn<bool>("counts_in");
-        QTest::newRow("fast tap") << "fast_tap" << "Fast Tap" << "#00E5FF" << true << true;
-        QTest::newRow("reaction test has no count-in") << "reaction_test" << "Reaction Test" << "#39FF14" << true << false;
-        QTest::newRow("number rush") << "number_rush" << "Number Rush" << "#FF7A00" << true << true;
-        QTest::newRow("empty id") << "" << "" << "" << false << true;
-        QTest::newRow("leaderboard name is no game") << "stars" << "" << "" << false << true;
+        QTest::newRow("fast tap") << "fast_tap" << "Fast Tap" << "#00E5FF" << "qrc:/ZorpKix/Games/fast_tap/FastTap.qml"
+                                  << true;
+        QTest::newRow("reaction test has no count-in") << "reaction_test" << "Reaction Test" << "#39FF14"
+                                                       << "qrc:/ZorpKix/Games/reaction_test/ReactionTest.qml" << false;
+        QTest::newRow("number rush") << "number_rush" << "Number Rush" << "#FF7A00"
+                                     << "qrc:/ZorpKix/Games/number_rush/NumberRush.qml" << true;
+        QTest::newRow("empty id") << "" << "" << "" << "" << true;
+        QTest::newRow("leaderboard name is no game") << "stars" << "" << "" << "" << true;
     }
 
     void lookup()
@@ -38,21 +40,15 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, title);
         QFETCH(QString, accent);
-        QFETCH(bool, playable);
+        QFETCH(QString, scene);
         QFETCH(bool, counts_in);
         const QVariantMap game = GameRegistry::get_game(id);
         QCOMPARE(game.value("title").toString(), title);
         QCOMPARE(game.value("accent").toString(), accent);
-        QCOMPARE(GameRegistry::is_playable(id), playable && !zk::board_scene(id).isEmpty());
-        QCOMPARE(game.value("scene").toString(), zk::board_scene(id));
+        QCOMPARE(GameRegistry::is_playable(id), !scene.isEmpty());
+        QCOMPARE(game.value("scene").toString(), scene);
         QCOMPARE(GameRegistry::counts_in(id), counts_in);
         QCOMPARE(game.isEmpty(), title.isEmpty());
-    }
-
-    void fast_tap_board_is_built()
-    {
-        QVERIFY(GameRegistry::is_playable(GameRegistry::FAST_TAP));
-        QCOMPARE(zk::board_scene(GameRegistry::FAST_TAP), QStringLiteral("qrc:/ZorpKix/Games/fast_tap/FastTap.qml"));
     }
 
     void only_reaction_test_carries_a_countdown_key()

@@ -24,7 +24,13 @@ Q_DECLARE_METATYPE(zk::LeaderboardIds)
 
 namespace {
 
-const LeaderboardIds CONFIGURED{"lb_fast", "lb_reaction", "lb_rush", "lb_stars"};
+LeaderboardIds ids_of(const QString &fast_tap, const QString &reaction_test, const QString &number_rush,
+                      const QString &stars)
+{
+    return {{{"fast_tap", fast_tap}, {"reaction_test", reaction_test}, {"number_rush", number_rush}, {"stars", stars}}};
+}
+
+const LeaderboardIds CONFIGURED = ids_of("lb_fast", "lb_reaction", "lb_rush", "lb_stars");
 
 class Rig
 {
@@ -339,7 +345,7 @@ private slots:
         QTest::newRow("configured id") << CONFIGURED << "lb_reaction" << "reaction_test";
         QTest::newRow("stars board") << CONFIGURED << "lb_stars" << "stars";
         QTest::newRow("shared id names the first board")
-            << LeaderboardIds{"", "same", "same", ""} << "same" << "reaction_test";
+            << ids_of("", "same", "same", "") << "same" << "reaction_test";
     }
 
     void board_for_id()
@@ -356,7 +362,7 @@ private slots:
     {
         ManualScheduler answers;
         SimulatedGamesSdk sdk(signed_in_script(), answers);
-        Rig rig(sdk, LeaderboardIds{"", "", "", "lb_stars"});
+        Rig rig(sdk, ids_of("", "", "", "lb_stars"));
         QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
         QSignalSpy mine(&rig.play_games, &PlayGames::my_score_loaded);
         rig.play_games.start();
@@ -392,7 +398,7 @@ private slots:
         script.any_top_scores = {score(1, "Ann", 5, "ann")};
         ManualScheduler answers;
         SimulatedGamesSdk sdk(script, answers);
-        Rig rig(sdk, LeaderboardIds{"", "lb_reaction", "lb_rush", "lb_stars"});
+        Rig rig(sdk, ids_of("", "lb_reaction", "lb_rush", "lb_stars"));
         QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
         rig.play_games.start();
         settle(answers);
@@ -407,10 +413,13 @@ private slots:
 
     void stand_in_ids_put_every_board_online_in_the_friendly_script()
     {
-        const LeaderboardIds ids = LeaderboardIds{"lb_fast", "", "", ""}.with_stand_ins();
-        QCOMPARE(ids.fast_tap, "lb_fast");
-        SimulatedGamesSdk::Script script = SimulatedGamesSdk::friendly_script(
-            {{ids.fast_tap, false}, {ids.reaction_test, true}, {ids.number_rush, false}, {ids.stars, false}});
+        const LeaderboardIds ids = ids_of("lb_fast", "", "", "").with_stand_ins();
+        QCOMPARE(ids.id("fast_tap"), "lb_fast");
+        const QHash<QString, bool> directions = ids.lower_is_better_by_id();
+        QCOMPARE(directions.size(), 4);
+        QCOMPARE(directions.value(ids.id("reaction_test")), true);
+        QCOMPARE(directions.value(ids.id("number_rush")), false);
+        SimulatedGamesSdk::Script script = SimulatedGamesSdk::friendly_script(directions);
         script.answer_delay_ms = 0;
         ManualScheduler answers;
         SimulatedGamesSdk sdk(script, answers);

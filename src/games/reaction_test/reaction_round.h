@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/game_facts.h"
 #include "core/random_source.h"
 #include "core/round_clock.h"
 
@@ -25,7 +24,7 @@ public:
     static constexpr qint64 MAX_DELAY_USEC = 5'000'000;
     static constexpr qint64 LONG_MAX_DELAY_USEC = 8'000'000;
     // The shortest reaction that counts: anything faster is a guess.
-    static constexpr qint64 MIN_VALID_USEC = GameFacts::MIN_VALID_REACTION_USEC;
+    static constexpr qint64 MIN_VALID_USEC = 100'000;
     static constexpr qint64 TIMEOUT_USEC = 5'000'000;
     static constexpr qint64 RETRY_GUARD_USEC = 500'000;
     static constexpr qint64 FAKE_FLASH_USEC = 600'000;

@@ -1,5 +1,6 @@
 #include "screens/leaderboards/leaderboards_screen.h"
 
+#include "core/game_definition.h"
 #include "core/game_registry.h"
 #include "core/record.h"
 #include "core/request_keys.h"
@@ -27,19 +28,13 @@ constexpr SpanTab SPANS[] = {
     {"All time", PlayGames::ALL_TIME},
 };
 
-// The save fields that hold each game board's local best.
-QString best_key(const QString &board)
-{
-    if (board == GameRegistry::FAST_TAP)
-        return QStringLiteral("fast_tap_best");
-    if (board == GameRegistry::REACTION_TEST)
-        return QStringLiteral("reaction_best_ms");
-    if (board == GameRegistry::NUMBER_RUSH)
-        return QStringLiteral("number_rush_best_score");
-    return {};
-}
-
 } // namespace
+
+const QStringList &LeaderboardsScreen::board_order()
+{
+    static const QStringList order = GameRegistry::ids() + QStringList{PlayGames::STARS};
+    return order;
+}
 
 LeaderboardsScreen::LeaderboardsScreen(QQuickItem *parent)
     : Screen(parent)
@@ -54,7 +49,7 @@ void LeaderboardsScreen::open(AppState &app_state, const OpenArgs &args)
 void LeaderboardsScreen::setup(const QVariantMap &params)
 {
     const QString wanted = record::get_text(params, request_key::GAME_ID);
-    _board = BOARD_ORDER.contains(wanted) ? wanted : BOARD_ORDER.first();
+    _board = board_order().contains(wanted) ? wanted : board_order().first();
     _span = PlayGames::ALL_TIME;
 }
 
@@ -91,7 +86,7 @@ QVariantList LeaderboardsScreen::board_tabs() const
 {
     QVariantList tabs;
     PlayGames *games = services().play_games;
-    for (const QString &name : BOARD_ORDER) {
+    for (const QString &name : board_order()) {
         const QString title = games ? record::get_text(games->board(name), QStringLiteral("title")) : name;
         tabs.append(QVariantMap{{QStringLiteral("name"), name},
                                 {QStringLiteral("title"), title},
@@ -120,7 +115,7 @@ QString LeaderboardsScreen::board_title() const
 
 void LeaderboardsScreen::choose_board(const QString &board)
 {
-    if (!BOARD_ORDER.contains(board))
+    if (!board_order().contains(board))
         return;
     // The board already shown is loaded again: that is how a player retries after a timeout.
     _board = board;
@@ -286,12 +281,12 @@ qint64 LeaderboardsScreen::local_best() const
         return 0;
     if (_board == PlayGames::STARS) {
         qint64 stars = 0;
-        for (const QString &game : GameRegistry::ids())
-            stars += save->total_stars(game);
+        for (const GameDefinition &game : game_definitions())
+            stars += save->total_stars(game.id);
         return stars;
     }
-    const QString key = best_key(_board);
-    return key.isEmpty() ? 0 : save->get_value(key).toLongLong();
+    const GameDefinition *game = game_definition(_board);
+    return game ? save->get_value(QLatin1String(game->score_field().key)).toLongLong() : 0;
 }
 
 QString LeaderboardsScreen::formatted(qint64 value) const

@@ -12,7 +12,7 @@
 
 namespace zk {
 
-// One of four boards for one of three spans: the online top entries and the player's rank when the
+// One board (one per game, then the stars board) for one of three spans: the online top entries and the player's rank when the
 // player is signed in and the board has a leaderboard id, the player's own local best otherwise.
 // Only the latest online load of the shown board may change the rows; an answer or a timeout that
 // belongs to an earlier load, another board or a signed-out player changes nothing.
@@ -22,7 +22,7 @@ class LeaderboardsScreen : public zk::Screen
     QML_ELEMENT
     Q_PROPERTY(QString board READ board NOTIFY board_changed)
     Q_PROPERTY(int span READ span NOTIFY board_changed)
-    // The four board tabs in order: {"name", "title", "current", "accent"}.
+    // The board tabs in order: {"name", "title", "current", "accent"}.
     Q_PROPERTY(QVariantList board_tabs READ board_tabs NOTIFY board_changed)
     // The three span tabs in order: {"caption", "span", "current"}.
     Q_PROPERTY(QVariantList span_tabs READ span_tabs NOTIFY board_changed)
@@ -40,8 +40,8 @@ class LeaderboardsScreen : public zk::Screen
 
 public:
     static constexpr qint64 LOAD_TIMEOUT_MS = 8000;
-    static inline const QStringList BOARD_ORDER{QStringLiteral("fast_tap"), QStringLiteral("reaction_test"),
-                                                QStringLiteral("number_rush"), QStringLiteral("stars")};
+    // The games in catalogue order, then "stars".
+    static const QStringList &board_order();
 
     static inline const QString LOADING = QStringLiteral("Loading…");
     static inline const QString TIMED_OUT =
@@ -109,7 +109,7 @@ private:
     QVariantMap row(int rank, const QString &name, const QString &score_text, bool is_me) const;
     void set_note(const QString &text, bool visible);
 
-    QString _board = BOARD_ORDER.first();
+    QString _board = board_order().first();
     int _span = PlayGames::ALL_TIME;
     bool _entered = false;
     bool _online = false;

@@ -1,6 +1,5 @@
 #include "screens/results/results_screen.h"
 
-#include "core/game_facts.h"
 #include "core/game_registry.h"
 #include "core/levels.h"
 #include "core/profile.h"
@@ -63,9 +62,9 @@ void ResultsScreen::entered_tree()
         return;
     _entered = true;
 
-    const QString title = QString(GameFacts::of(_game_id).title);
+    const QVariantMap game = GameRegistry::get_game(_game_id);
+    const QString title = record::get_text(game, QStringLiteral("title"));
     _game_title = _level == 0 ? title : QString::asprintf("%s \u00B7 Level %d", qUtf8Printable(title), _level);
-    const QVariantMap game = GameFacts::of(_game_id).is_known() ? GameRegistry::get_game(_game_id) : QVariantMap();
     _accent = accent_of(game);
     _value_text = record::get_text(_result, round_key::VALUE_TEXT);
     _unit_text = record::get_text(_result, round_key::UNIT_TEXT);

@@ -1,4 +1,6 @@
-# The Reaction Test board: the looks of its panel, the drawn go spot, the board and its layout.
+# The Reaction Test game: its round rules, the looks of its panel, the drawn go spot, the board
+# and its layout; its definition and icon come in with the registration line.
+target_sources(zk_game_rules PRIVATE reaction_test/reaction_round.h reaction_test/reaction_round.cpp)
 target_sources(zk_games PRIVATE
   reaction_test/go_colours.h reaction_test/go_colours.cpp
   reaction_test/reaction_look.h reaction_test/reaction_look.cpp
@@ -8,4 +10,4 @@ target_sources(zk_games PRIVATE
   reaction_test/reaction_test_board.h reaction_test/reaction_test_board.cpp
 )
 qt_target_qml_sources(zk_games QML_FILES reaction_test/ReactionTest.qml)
-zk_register_board(reaction_test reaction_test/ReactionTest.qml)
+zk_register_game(reaction_test reaction_test/ReactionTest.qml)

@@ -1,0 +1,80 @@
+#include "core/game_definition.h"
+#include "core/round_result.h"
+#include "games/reaction_test/reaction_round.h"
+
+namespace zk {
+
+namespace {
+
+QString best_text(const QList<qint64> &best)
+{
+    return QStringLiteral("%1 ms").arg(best.at(0));
+}
+
+QString share_line(const QString &value, const QVariantMap &)
+{
+    return QStringLiteral("My reaction time in Reaction Test: %1 ms.").arg(value);
+}
+
+QVariantList levels()
+{
+    return {
+        ladder_level(400, 300, 230),
+        ladder_level(380, 290, 225),
+        ladder_level(360, 280, 220),
+        ladder_level(350, 270, 215),
+        ladder_level(380, 290, 225, {{"fake_flash", true}}, "NEW: a yellow fake flash may trick you. Only tap on green!"),
+        ladder_level(370, 285, 225, {{"attempts", 3}}, "NEW: best of 3. Your score is the average of 3 reactions."),
+        ladder_level(480, 380, 300, {{"random_spot", true}}, "NEW: green appears as a spot somewhere. Tap the spot!"),
+        ladder_level(360, 280, 220, {{"fake_flash", true}, {"attempts", 3}}, "Fake flashes, 3 times in a row."),
+        ladder_level(480, 380, 300, {{"random_spot", true}, {"fake_flash", true}}, "Random spot AND fake flashes."),
+        ladder_level(340, 265, 210, {{"fake_flash", true}, {"attempts", 3}},
+                     "Level 10: 3 lightning reactions, no mistakes."),
+        ladder_level(360, 280, 220, {{"fake_flash", true}, {"fake_count", 2}},
+                     "EXPERT: two fake flashes before the real one."),
+        ladder_level(350, 275, 218, {{"attempts", 5}}, "Best of 5. Consistency is everything."),
+        ladder_level(500, 400, 320, {{"random_spot", true}, {"spot_scale", 0.6}}, "NEW: a small spot. Look everywhere."),
+        ladder_level(380, 290, 225, {{"go_color", "pink"}, {"fake_flash", true}},
+                     "NEW: tap on PINK, not green. Green is the fake now!"),
+        ladder_level(350, 270, 215, {{"long_wait", true}, {"fake_flash", true}},
+                     "NEW: the wait can last up to 8 seconds. Patience."),
+        ladder_level(470, 370, 295, {{"random_spot", true}, {"attempts", 3}, {"fake_flash", true}},
+                     "Three spots, with fakes between them."),
+        ladder_level(490, 390, 310, {{"go_color", "pink"}, {"random_spot", true}}, "Find the PINK spot."),
+        ladder_level(340, 265, 212, {{"attempts", 5}, {"fake_flash", true}, {"fake_count", 2}},
+                     "Best of 5 with double fakes."),
+        ladder_level(480, 380, 300,
+                     {{"random_spot", true}, {"spot_scale", 0.6}, {"fake_flash", true}, {"fake_count", 2}, {"attempts", 3}},
+                     "Small spots, double fakes, three times."),
+        ladder_level(470, 370, 295,
+                     {{"go_color", "pink"}, {"random_spot", true}, {"spot_scale", 0.6}, {"attempts", 3}, {"fake_flash", true}},
+                     "FINAL: three small PINK spots, with green fakes. Legend tier."),
+    };
+}
+
+} // namespace
+
+GameDefinition reaction_test_definition()
+{
+    GameDefinition game;
+    game.id = QStringLiteral("reaction_test");
+    game.title = QStringLiteral("Reaction Test");
+    game.tagline = QStringLiteral("Wait for green, then tap!");
+    game.instruction = QStringLiteral(
+        "Wait for the screen to turn green, then tap as fast as you can. Tap too early and it doesn't count.");
+    game.accent = QStringLiteral("#39FF14");
+    game.unit = QStringLiteral("ms");
+    game.counts_in = false;
+    // A stored time faster than a human can react is a guess, not a best.
+    game.bests = {{"reaction_best_ms", round_key::SCORE, 5000, BestField::Rank::LOWER_WINS, true,
+                   ReactionRound::MIN_VALID_USEC / 1000}};
+    game.best_text = &best_text;
+    game.levels = levels();
+    game.target_format = QStringLiteral("%1 ms or faster");
+    game.hint = {QStringLiteral("%1 ms faster"), QStringLiteral("%1 ms faster"), QStringLiteral("A valid reaction")};
+    game.share_line = &share_line;
+    game.score_badges = {{"react_250", "Lightning", "React in under 250 ms.", 1, 250}};
+    return game;
+}
+
+} // namespace zk
