@@ -102,8 +102,9 @@ QString AppOptions::usage()
     return QStringLiteral("Usage: zorp_kix [options]\n"
                           "  --data-dir DIR    keep the save file in DIR instead of the user-data directory\n")
         + option_line(QStringLiteral("--open SCREEN"), QStringLiteral("after start-up, request SCREEN (%1)").arg(screens))
+        + option_line(QStringLiteral("--game ID"),
+                      QStringLiteral("the game for --open (%1)").arg(GameRegistry::ids().join(QStringLiteral(", "))))
         + QStringLiteral(
-        "  --game ID         the game for --open (fast_tap, reaction_test, number_rush)\n"
         "  --level N         the level for --open (0: classic free play)\n"
         "  --size WxH        initial window size in device pixels (default 540x960)\n"
         "  --grab FILE       once the screen has faded in, save the window as a PNG and quit\n"
