@@ -17,6 +17,7 @@
 #include "services/feedback.h"
 #include "services/openal_output.h"
 #include "services/progress_recorder.h"
+#include "services/round_recording.h"
 #include "services/save_manager.h"
 #include "services/share_manager.h"
 #include "screens/share/share_card.h"
@@ -119,6 +120,8 @@ CompositionRoot::CompositionRoot(const AppOptions &options, AppClocks clocks, Ap
     _play_games = std::make_unique<PlayGames>(*_parts.games_sdk, *_save_manager, leaderboard_ids);
     PlayGamesQml::instance = _play_games.get();
     _play_games->start();
+    _round_recording =
+        std::make_unique<RoundRecording>(*_save_manager, *_progress_recorder, _ads.get(), _play_games.get());
     SaveManager *save = _save_manager.get();
     _app_state = std::make_unique<AppState>(
         [save](const QString &game_id, int level) { return save->is_level_unlocked(game_id, level); });
@@ -185,6 +188,11 @@ PlayGames &CompositionRoot::play_games() const
     return *_play_games;
 }
 
+RoundRecording &CompositionRoot::round_recording() const
+{
+    return *_round_recording;
+}
+
 Feedback &CompositionRoot::feedback() const
 {
     return *_feedback;
@@ -219,6 +227,7 @@ ScreenServices CompositionRoot::screen_services() const
     services.round_clock = _clocks.round_usec;
     services.input_clock = _clocks.input_usec;
     services.share_manager = _share_manager.get();
+    services.round_recording = _round_recording.get();
     return services;
 }
 

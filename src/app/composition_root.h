@@ -20,6 +20,7 @@ class AdSdk;
 class GamesSdk;
 class Ads;
 class PlayGames;
+class RoundRecording;
 class AppState;
 class Device;
 class AudioOutput;
@@ -73,6 +74,7 @@ public:
     ProgressRecorder &progress_recorder() const;
     Ads &ads() const;
     PlayGames &play_games() const;
+    RoundRecording &round_recording() const;
     Feedback &feedback() const;
     Device &device() const;
     AppState &app_state() const;
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<GamesSdk> _games_sdk;
     std::unique_ptr<Ads> _ads;
     std::unique_ptr<PlayGames> _play_games;
+    std::unique_ptr<RoundRecording> _round_recording;
     std::unique_ptr<Device> _device;
     std::unique_ptr<AppState> _app_state;
     std::unique_ptr<Theme> _theme;

@@ -1,13 +1,15 @@
 #include "core/game_definition.h"
 
+#include "core/level_record.h"
+
 namespace zk {
 
 QVariantMap ladder_level(int one, int two, int three, const QVariantMap &config, const QString &twist)
 {
     return {
-        {"stars", QVariantList{one, two, three}},
-        {"config", config},
-        {"twist", twist},
+        {level_key::STAR_TARGETS, QVariantList{one, two, three}},
+        {level_key::CONFIG, config},
+        {level_key::TWIST, twist},
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/record_key.h"
+
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QList>
@@ -19,7 +21,7 @@ struct BestField
 
     const char *key;
     // The round result key the value comes from.
-    QLatin1StringView round_key;
+    RecordKey round_key;
     qint64 high;
     Rank rank;
     // The field whose zero means no best yet; a round without it set is never a best.

@@ -1,6 +1,8 @@
 #include "core/game_registry.h"
 
 #include "core/game_definition.h"
+#include "core/game_record.h"
+#include "core/record.h"
 
 namespace zk {
 
@@ -11,16 +13,16 @@ QVariantList build_catalogue()
     QVariantList catalogue;
     for (const GameDefinition &game : game_definitions()) {
         QVariantMap record{
-            {"id", game.id},
-            {"title", game.title},
-            {"tagline", game.tagline},
-            {"instruction", game.instruction},
-            {"accent", game.accent},
-            {"scene", game.scene},
+            {game_key::ID, game.id},
+            {game_key::TITLE, game.title},
+            {game_key::TAGLINE, game.tagline},
+            {game_key::INSTRUCTION, game.instruction},
+            {game_key::ACCENT, game.accent},
+            {game_key::SCENE, game.scene},
         };
         // Absent means the game counts in.
         if (!game.counts_in)
-            record.insert("countdown", false);
+            record.insert(game_key::COUNTDOWN, false);
         catalogue.append(record);
     }
     return catalogue;
@@ -37,8 +39,8 @@ const QVariantList &GameRegistry::all()
 QVariantMap GameRegistry::get_game(const QString &id)
 {
     for (const QVariant &game : all()) {
-        QVariantMap record = game.toMap();
-        if (record.value("id").toString() == id)
+        const QVariantMap record = game.toMap();
+        if (record::get_text(record, game_key::ID) == id)
             return record;
     }
     return {};

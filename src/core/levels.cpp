@@ -1,6 +1,7 @@
 #include "core/levels.h"
 
 #include "core/game_definition.h"
+#include "core/level_record.h"
 #include "core/record.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ QVariantMap Levels::get_level(const QString &game_id, int number)
 
 QVariantMap Levels::config(const QString &game_id, int number)
 {
-    return record::get_map(get_level(game_id, number), "config");
+    return record::get_map(get_level(game_id, number), level_key::CONFIG);
 }
 
 bool Levels::lower_is_better(const QString &game_id)
@@ -36,7 +37,7 @@ bool Levels::lower_is_better(const QString &game_id)
 
 int Levels::stars_for(const QString &game_id, int number, qint64 score)
 {
-    const QVariantList targets = record::get_list(get_level(game_id, number), "stars");
+    const QVariantList targets = record::get_list(get_level(game_id, number), level_key::STAR_TARGETS);
     const bool lower = lower_is_better(game_id);
     // A reaction score of 0 means no valid reaction, which would otherwise beat every target.
     if (lower && score <= 0)
@@ -52,7 +53,7 @@ int Levels::stars_for(const QString &game_id, int number, qint64 score)
 
 QString Levels::next_star_hint(const QString &game_id, int number, qint64 score)
 {
-    const QVariantList targets = record::get_list(get_level(game_id, number), "stars");
+    const QVariantList targets = record::get_list(get_level(game_id, number), level_key::STAR_TARGETS);
     const int stars = stars_for(game_id, number, score);
     if (targets.isEmpty() || stars >= targets.size())
         return {};

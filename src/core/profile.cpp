@@ -1,7 +1,10 @@
 #include "core/profile.h"
 
+#include "core/badge_record.h"
 #include "core/game_definition.h"
+#include "core/profile_stats_record.h"
 #include "core/record.h"
+#include "core/round_result.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +15,7 @@ namespace {
 
 QVariantMap badge_row(const char *id, const char *name, const char *how)
 {
-    return {{"id", id}, {"name", name}, {"how", how}};
+    return {{badge_key::ID, id}, {badge_key::NAME, name}, {badge_key::HOW, how}};
 }
 
 } // namespace
@@ -50,7 +53,7 @@ const QStringList &Profile::badge_ids()
     static const QStringList ids = [] {
         QStringList list;
         for (const QVariant &badge : BADGES)
-            list << badge.toMap().value("id").toString();
+            list << record::get_text(badge.toMap(), badge_key::ID);
         return list;
     }();
     return ids;
@@ -65,7 +68,7 @@ QVariantMap Profile::badge(const QString &id)
 {
     for (const QVariant &entry : BADGES) {
         const QVariantMap record = entry.toMap();
-        if (record::get_text(record, "id") == id)
+        if (record::get_text(record, badge_key::ID) == id)
             return record;
     }
     return {};
@@ -131,21 +134,21 @@ QStringList Profile::qualifying_badges(const QVariantMap &stats, const QVariantM
 {
     using record::get_bool;
     using record::get_int;
-    const qint64 rounds = get_int(stats, QStringLiteral("rounds"));
-    const qint64 total_stars = get_int(stats, QStringLiteral("total_stars"));
-    const QString game = record::get_text(round_info, QStringLiteral("game_id"));
-    const qint64 score = get_int(round_info, QStringLiteral("score"));
+    const qint64 rounds = get_int(stats, stats_key::ROUNDS);
+    const qint64 total_stars = get_int(stats, stats_key::TOTAL_STARS);
+    const QString game = record::get_text(round_info, round_key::GAME_ID);
+    const qint64 score = get_int(round_info, round_key::SCORE);
 
     const std::pair<const char *, bool> checks[] = {
         {"first_round", rounds >= 1},
         {"rounds_10", rounds >= 10},
         {"rounds_50", rounds >= 50},
-        {"all_games", get_int(stats, QStringLiteral("games_played")) >= game_definitions().size()},
+        {"all_games", get_int(stats, stats_key::GAMES_TRIED) >= game_definitions().size()},
         {"first_star", total_stars >= 1},
-        {"three_stars", get_int(stats, QStringLiteral("best_level_stars")) >= 3},
+        {"three_stars", get_int(stats, stats_key::BEST_LEVEL_STARS) >= 3},
         {"stars_30", total_stars >= 30},
-        {"final_level", get_bool(stats, QStringLiteral("passed_final"))},
-        {"sharer", get_int(stats, QStringLiteral("shares")) >= 1},
+        {"final_level", get_bool(stats, stats_key::PASSED_FINAL)},
+        {"sharer", get_int(stats, stats_key::SHARES) >= 1},
     };
     QStringList ids;
     for (const auto &[id, holds] : checks) {

@@ -29,9 +29,9 @@ bool is_real(const QVariant &v)
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
 }
 
-qint64 get_int(const QVariantMap &record, const QString &key, qint64 fallback)
+qint64 get_int(const QVariantMap &record, RecordKey key, qint64 fallback)
 {
-    const auto it = record.constFind(key);
+    const auto it = record.constFind(QString(key.name()));
     if (it == record.cend() || !is_number(*it))
         return fallback;
     if (is_real(*it)) {
@@ -47,33 +47,33 @@ qint64 get_int(const QVariantMap &record, const QString &key, qint64 fallback)
     return it->toLongLong();
 }
 
-double get_real(const QVariantMap &record, const QString &key, double fallback)
+double get_real(const QVariantMap &record, RecordKey key, double fallback)
 {
-    const auto it = record.constFind(key);
+    const auto it = record.constFind(QString(key.name()));
     if (it == record.cend() || !is_number(*it))
         return fallback;
     return it->toDouble();
 }
 
-bool get_bool(const QVariantMap &record, const QString &key, bool fallback)
+bool get_bool(const QVariantMap &record, RecordKey key, bool fallback)
 {
-    const auto it = record.constFind(key);
+    const auto it = record.constFind(QString(key.name()));
     if (it == record.cend() || it->typeId() != QMetaType::Bool)
         return fallback;
     return it->toBool();
 }
 
-QString get_text(const QVariantMap &record, const QString &key, const QString &fallback)
+QString get_text(const QVariantMap &record, RecordKey key, const QString &fallback)
 {
-    const auto it = record.constFind(key);
+    const auto it = record.constFind(QString(key.name()));
     if (it == record.cend() || it->typeId() != QMetaType::QString)
         return fallback;
     return it->toString();
 }
 
-QVariantList get_list(const QVariantMap &record, const QString &key)
+QVariantList get_list(const QVariantMap &record, RecordKey key)
 {
-    const auto it = record.constFind(key);
+    const auto it = record.constFind(QString(key.name()));
     // Texts and byte arrays convert to lists of their characters, which no record means.
     if (it == record.cend() || !it->canConvert<QVariantList>() || it->typeId() == QMetaType::QString
         || it->typeId() == QMetaType::QByteArray)
@@ -81,9 +81,9 @@ QVariantList get_list(const QVariantMap &record, const QString &key)
     return it->toList();
 }
 
-QVariantMap get_map(const QVariantMap &record, const QString &key)
+QVariantMap get_map(const QVariantMap &record, RecordKey key)
 {
-    const auto it = record.constFind(key);
+    const auto it = record.constFind(QString(key.name()));
     if (it == record.cend() || it->typeId() != QMetaType::QVariantMap)
         return {};
     return it->toMap();

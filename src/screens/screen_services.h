@@ -12,6 +12,7 @@ class Device;
 class Feedback;
 class PlayGames;
 class ProgressRecorder;
+class RoundRecording;
 class SaveManager;
 class Scheduler;
 class ShareManager;
@@ -37,6 +38,8 @@ struct ScreenServices
     RoundClock::UsecSource input_clock{};
     // Seeds each round's random draws; empty: a seed from the clock.
     std::function<quint64()> round_seed{};
+    // Records a finished round with every service that keeps it.
+    RoundRecording *round_recording = nullptr;
 };
 
 } // namespace zk

@@ -1,6 +1,7 @@
 #include "services/app_state.h"
 
 #include "core/game_registry.h"
+#include "core/request_keys.h"
 
 #include <QDebug>
 
@@ -26,28 +27,28 @@ void AppState::open_levels(const QString &game_id)
 {
     if (!known_game(game_id))
         return;
-    request(LEVELS, {{"game_id", game_id}});
+    request(LEVELS, {{request_key::GAME_ID, game_id}});
 }
 
 void AppState::open_intro(const QString &game_id, int level)
 {
     if (!known_game(game_id) || !level_open(game_id, level))
         return;
-    request(INTRO, {{"game_id", game_id}, {"level", level}});
+    request(INTRO, {{request_key::GAME_ID, game_id}, {request_key::LEVEL, level}});
 }
 
 void AppState::play(const QString &game_id, int level)
 {
     if (!known_game(game_id) || !GameRegistry::is_playable(game_id) || !level_open(game_id, level))
         return;
-    request(PLAY, {{"game_id", game_id}, {"level", level}});
+    request(PLAY, {{request_key::GAME_ID, game_id}, {request_key::LEVEL, level}});
 }
 
 void AppState::open_results(const QString &game_id, const QVariantMap &result)
 {
     if (!known_game(game_id))
         return;
-    request(RESULTS, {{"game_id", game_id}, {"result", result}});
+    request(RESULTS, {{request_key::GAME_ID, game_id}, {request_key::RESULT, result}});
 }
 
 void AppState::open_profile()
@@ -62,7 +63,7 @@ void AppState::open_stats()
 
 void AppState::open_leaderboards(const QString &game_id)
 {
-    request(LEADERBOARDS, {{"game_id", game_id}});
+    request(LEADERBOARDS, {{request_key::GAME_ID, game_id}});
 }
 
 void AppState::open_settings()

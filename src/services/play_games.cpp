@@ -1,8 +1,10 @@
 #include "services/play_games.h"
 
 #include "core/game_definition.h"
+#include "core/leaderboard_record.h"
 #include "core/levels.h"
 #include "core/record.h"
+#include "core/round_result.h"
 #include "services/save_manager.h"
 #include "zk/build_settings.h"
 
@@ -126,10 +128,10 @@ QVariantMap PlayGames::board(const QString &name) const
     const Board *board = _board(name);
     if (!board)
         return {};
-    return {{QStringLiteral("id"), board->id},
-            {QStringLiteral("title"), board->title},
-            {QStringLiteral("unit"), board->unit},
-            {QStringLiteral("lower_is_better"), board->lower_is_better}};
+    return {{board_key::ID, board->id},
+            {board_key::TITLE, board->title},
+            {board_key::UNIT, board->unit},
+            {board_key::LOWER_IS_BETTER, board->lower_is_better}};
 }
 
 QString PlayGames::board_for_id(const QString &id) const
@@ -167,8 +169,8 @@ void PlayGames::sign_in()
 
 void PlayGames::submit_round(const QString &game_id, const QVariantMap &result)
 {
-    if (record::get_int(result, QStringLiteral("level")) == 0 && record::get_bool(result, QStringLiteral("is_new_best")))
-        submit(game_id, record::get_int(result, QStringLiteral("score")));
+    if (record::get_int(result, round_key::LEVEL) == 0 && record::get_bool(result, round_key::IS_NEW_BEST))
+        submit(game_id, record::get_int(result, round_key::SCORE));
     qint64 stars = 0;
     for (const GameDefinition &game : game_definitions())
         stars += _save.total_stars(game.id);
@@ -225,11 +227,11 @@ QVariantMap PlayGames::_entry(const GamesScore &score, bool mine) const
     const bool is_me = mine
                        || (!score.holder_player_id.isEmpty() && !_player_id.isEmpty()
                            && score.holder_player_id == _player_id);
-    return {{QStringLiteral("rank"), score.rank},
-            {QStringLiteral("name"), score.holder_display_name},
-            {QStringLiteral("score_text"), score.display_score},
-            {QStringLiteral("score"), score.raw_score},
-            {QStringLiteral("is_me"), is_me}};
+    return {{entry_key::RANK, score.rank},
+            {entry_key::NAME, score.holder_display_name},
+            {entry_key::SCORE_TEXT, score.display_score},
+            {entry_key::SCORE, score.raw_score},
+            {entry_key::IS_ME, is_me}};
 }
 
 void PlayGames::_on_authenticated(bool ok)

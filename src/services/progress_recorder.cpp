@@ -3,6 +3,7 @@
 #include "core/game_definition.h"
 #include "core/levels.h"
 #include "core/profile.h"
+#include "core/profile_stats_record.h"
 #include "core/record.h"
 #include "core/round_result.h"
 #include "core/save_key.h"
@@ -68,7 +69,8 @@ ProgressRecorder::ProgressRecorder(SaveManager &store, QObject *parent)
 
 qint64 ProgressRecorder::_number(const QString &key) const
 {
-    return record::get_int(_store.data(), key);
+    // The store holds every field validated, so a number field always holds a whole number.
+    return _store.get_value(key).toLongLong();
 }
 
 qint64 ProgressRecorder::_kept(const QString &key, qint64 number)
@@ -78,7 +80,7 @@ qint64 ProgressRecorder::_kept(const QString &key, qint64 number)
 
 QString ProgressRecorder::_stars_text(const QString &game) const
 {
-    return record::get_text(_store.data(), stars_key(game));
+    return _store.get_value(stars_key(game)).toString();
 }
 
 void ProgressRecorder::_add_one(const QString &key)
@@ -112,9 +114,9 @@ QVariantMap ProgressRecorder::record_result(const QString &game, const QVariantM
         _add_one(save_key::ROUNDS_PLAYED);
     }
     return {
-        {round_key::IS_NEW_BEST, is_new_best},
-        {round_key::BEST_TEXT, best_text(game)},
-        {round_key::PREVIOUS_BEST_TEXT, previous},
+        {best_key::IS_NEW_BEST, is_new_best},
+        {best_key::BEST_TEXT, best_text(game)},
+        {best_key::PREVIOUS_BEST_TEXT, previous},
     };
 }
 
@@ -140,9 +142,9 @@ QVariantMap ProgressRecorder::record_level_result(const QString &game, int level
         _add_one(save_key::ROUNDS_PLAYED);
     }
     return {
-        {round_key::PREVIOUS_STARS, previous},
-        {round_key::STARS_IMPROVED, improved},
-        {round_key::NEXT_UNLOCKED, next_was_locked && _store.is_level_unlocked(game, level + 1)},
+        {level_reward_key::PREVIOUS_STARS, previous},
+        {level_reward_key::STARS_IMPROVED, improved},
+        {level_reward_key::NEXT_UNLOCKED, next_was_locked && _store.is_level_unlocked(game, level + 1)},
     };
 }
 
@@ -184,11 +186,11 @@ QVariantMap ProgressRecorder::record_profile_round(const QString &game, const QV
         });
     }
     return {
-        {round_key::XP_GAINED, gained},
-        {round_key::XP_BEFORE, xp_before},
-        {round_key::PLAYER_LEVEL_BEFORE, Profile::level_for_xp(xp_before)},
-        {round_key::PLAYER_LEVEL, player_level()},
-        {round_key::NEW_BADGES, new_badges},
+        {profile_round_key::XP_GAINED, gained},
+        {profile_round_key::XP_BEFORE, xp_before},
+        {profile_round_key::PLAYER_LEVEL_BEFORE, Profile::level_for_xp(xp_before)},
+        {profile_round_key::PLAYER_LEVEL, player_level()},
+        {profile_round_key::NEW_BADGES, new_badges},
     };
 }
 
@@ -215,7 +217,7 @@ QStringList ProgressRecorder::_award_badges(const QVariantMap &round_info)
     }
     // Rewriting also drops the empty pieces and repeats a stored text may hold.
     const QString joined = earned.join(QLatin1Char(','));
-    if (joined != record::get_text(_store.data(), save_key::BADGES))
+    if (joined != _store.get_value(save_key::BADGES).toString())
         _store.set_value(save_key::BADGES, joined);
     return fresh;
 }
@@ -237,14 +239,14 @@ QString ProgressRecorder::best_text(const QString &game) const
 
 QVariantMap ProgressRecorder::profile_stats() const
 {
-    int games_played = 0;
+    int games_tried = 0;
     int stars = 0;
     int best_level_stars = 0;
     bool passed_final = false;
     for (const GameDefinition &definition : game_definitions()) {
         const QString &game = definition.id;
         if (_number(rounds_key(game)) > 0)
-            ++games_played;
+            ++games_tried;
         // One walk over the stars text instead of a lookup per level: this runs on every round.
         const QString text = _stars_text(game).left(Levels::COUNT);
         for (QChar digit : text) {
@@ -254,15 +256,24 @@ QVariantMap ProgressRecorder::profile_stats() const
         }
         passed_final = passed_final || (text.size() == Levels::COUNT && text.back() != u'0');
     }
-    // "rounds" counts every recorded round; "games_played" counts distinct games.
     return {
-        {QStringLiteral("rounds"), _number(save_key::ROUNDS_PLAYED)},
-        {QStringLiteral("games_played"), games_played},
-        {QStringLiteral("total_stars"), stars},
-        {QStringLiteral("best_level_stars"), best_level_stars},
-        {QStringLiteral("passed_final"), passed_final},
-        {QStringLiteral("shares"), _number(save_key::SHARES)},
+        {stats_key::ROUNDS, _number(save_key::ROUNDS_PLAYED)},
+        {stats_key::GAMES_TRIED, games_tried},
+        {stats_key::TOTAL_STARS, stars},
+        {stats_key::BEST_LEVEL_STARS, best_level_stars},
+        {stats_key::PASSED_FINAL, passed_final},
+        {stats_key::SHARES, _number(save_key::SHARES)},
     };
+}
+
+int ProgressRecorder::levels_cleared() const
+{
+    int cleared = 0;
+    for (const GameDefinition &game : game_definitions()) {
+        for (int level = 1; level <= Levels::COUNT; ++level)
+            cleared += _store.level_stars(game.id, level) > 0;
+    }
+    return cleared;
 }
 
 QString ProgressRecorder::favourite_game() const
@@ -288,7 +299,7 @@ int ProgressRecorder::player_level() const
 
 QStringList ProgressRecorder::badges() const
 {
-    return record::get_text(_store.data(), save_key::BADGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return _store.get_value(save_key::BADGES).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 bool ProgressRecorder::has_badge(const QString &id) const

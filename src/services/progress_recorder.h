@@ -30,6 +30,8 @@ public:
 
     Q_INVOKABLE QString best_text(const QString &game) const;
     Q_INVOKABLE QVariantMap profile_stats() const;
+    // Levels 1 to 20 of every game that hold at least one star.
+    Q_INVOKABLE int levels_cleared() const;
     Q_INVOKABLE QString favourite_game() const;
     Q_INVOKABLE int player_level() const;
     Q_INVOKABLE QStringList badges() const;

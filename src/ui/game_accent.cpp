@@ -1,5 +1,6 @@
 #include "ui/game_accent.h"
 
+#include "core/game_record.h"
 #include "core/record.h"
 #include "ui/ui_tokens.h"
 
@@ -7,7 +8,7 @@ namespace zk {
 
 QColor accent_of(const QVariantMap &game)
 {
-    const QColor accent = QColor::fromString(record::get_text(game, QStringLiteral("accent")));
+    const QColor accent = QColor::fromString(record::get_text(game, game_key::ACCENT));
     return accent.isValid() ? accent : UiTokens::CYAN;
 }
 

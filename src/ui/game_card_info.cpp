@@ -1,5 +1,6 @@
 #include "ui/game_card_info.h"
 
+#include "core/game_record.h"
 #include "core/record.h"
 #include "ui/game_accent.h"
 #include "ui/ui_tokens.h"
@@ -46,17 +47,17 @@ void GameCardInfo::set_base_look(const ButtonStyle &look)
 
 QString GameCardInfo::game_id() const
 {
-    return record::get_text(_game, QStringLiteral("id"));
+    return record::get_text(_game, game_key::ID);
 }
 
 QString GameCardInfo::title() const
 {
-    return record::get_text(_game, QStringLiteral("title"));
+    return record::get_text(_game, game_key::TITLE);
 }
 
 QString GameCardInfo::tagline() const
 {
-    return record::get_text(_game, QStringLiteral("tagline"));
+    return record::get_text(_game, game_key::TAGLINE);
 }
 
 QColor GameCardInfo::accent() const

@@ -4,8 +4,19 @@
 #include <QTest>
 
 #include <limits>
+#include <type_traits>
 
 namespace record = zk::record;
+
+// A text where a key is wanted does not compile: that is what keeps a misspelt key out of a read.
+static_assert(!std::is_convertible_v<const char *, zk::RecordKey>);
+static_assert(!std::is_convertible_v<const char (&)[4], zk::RecordKey>);
+static_assert(!std::is_convertible_v<QString, zk::RecordKey>);
+static_assert(!std::is_convertible_v<QLatin1StringView, zk::RecordKey>);
+
+namespace {
+constexpr zk::RecordKey KEY{"key"};
+} // namespace
 
 class TestRecord : public QObject
 {
@@ -36,8 +47,8 @@ private slots:
         QFETCH(qint64, expected);
         QVariantMap map;
         if (value.isValid())
-            map.insert(QStringLiteral("key"), value);
-        QCOMPARE(record::get_int(map, QStringLiteral("key"), -7), expected);
+            map.insert(KEY, value);
+        QCOMPARE(record::get_int(map, KEY, -7), expected);
     }
 
     void get_list_data()
@@ -57,7 +68,7 @@ private slots:
     {
         QFETCH(QVariant, value);
         QFETCH(QVariantList, expected);
-        QCOMPARE(record::get_list({{QStringLiteral("key"), value}}, QStringLiteral("key")), expected);
+        QCOMPARE(record::get_list({{KEY, value}}, KEY), expected);
     }
 
     void add_missing_never_replaces()

@@ -1,5 +1,7 @@
 #include "platform/simulated_ad_sdk.h"
 #include "platform/simulated_share_sheet.h"
+#include "screens/results/confetti_plan.h"
+#include "screens/results/results_actions.h"
 #include "screens/results/results_screen.h"
 #include "services/share_manager.h"
 #include "ui/ui_tokens.h"
@@ -209,7 +211,7 @@ private slots:
                               results.text("PrimaryButton"), results.text("ReplayButton")}),
                  texts);
         QCOMPARE(results.fix.sounds.take().contains("new_best"), celebrates);
-        QCOMPARE(results.confetti_pieces(), celebrates ? 160 : ResultsScreen::ORDINARY_PIECES);
+        QCOMPARE(results.confetti_pieces(), celebrates ? 160 : zk::ConfettiPlan::ORDINARY_PIECES);
         QCOMPARE(results.confetti_thrown(), confetti);
         QCOMPARE(results.text("UnlockButton"), QString("-"));
         QCOMPARE(results.text("ShareStatus"), QString("-"));
@@ -426,7 +428,7 @@ private slots:
 
         results.sdk().answers().set_holding(true);
         QVERIFY(results.fix.click("UnlockButton"));
-        QVERIFY(results.fix.screen_as<ResultsScreen>()->is_watching_ad());
+        QVERIFY(results.fix.screen_as<ResultsScreen>()->actions()->is_watching_ad());
         QSignalSpy requests(results.fix.app_state, &zk::AppState::screen_requested);
         // While the ad shows nothing leaves, not even the back gesture.
         results.fix.back();
@@ -440,7 +442,7 @@ private slots:
         results.sdk().answers().release_all();
         QTest::qWait(0);
         results.sdk().answers().set_holding(false);
-        QVERIFY(results.fix.phone_answers_until([&] { return !results.fix.screen_as<ResultsScreen>()->is_watching_ad(); }));
+        QVERIFY(results.fix.phone_answers_until([&] { return !results.fix.screen_as<ResultsScreen>()->actions()->is_watching_ad(); }));
         QTest::qWait(10);
 
         QCOMPARE(results.fix.save->is_level_unlocked("fast_tap", 6), unlocked);
@@ -511,10 +513,10 @@ private slots:
         QVERIFY(!results.enabled("ShareButton"));
         QVERIFY(results.enabled("HomeButton"));
         QCOMPARE(results.text("ShareStatus"), QString("-"));
-        QVERIFY(QTest::qWaitFor([&] { return !results.fix.screen_as<ResultsScreen>()->is_sharing(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !results.fix.screen_as<ResultsScreen>()->actions()->is_sharing(); }, 5000));
         QCOMPARE(results.text("ShareButton"), QString("Share Challenge"));
         QVERIFY(results.enabled("ShareButton"));
-        QCOMPARE(results.text("ShareStatus"), ResultsScreen::COPIED_MESSAGE);
+        QCOMPARE(results.text("ShareStatus"), zk::ResultsActions::COPIED_MESSAGE);
         QCOMPARE(results.fix.share_sheet.copies().size(), 1);
         QCOMPARE(results.fix.save->get_value(zk::save_key::SHARES).toInt(), 1);
     }
@@ -525,7 +527,7 @@ private slots:
         QVERIFY(results.open("fast_tap", classic({})));
         results.fix.advance_timers(LOCK_MS);
         QVERIFY(results.fix.click("ShareButton"));
-        QVERIFY(QTest::qWaitFor([&] { return !results.fix.screen_as<ResultsScreen>()->is_sharing(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !results.fix.screen_as<ResultsScreen>()->actions()->is_sharing(); }, 5000));
         QCOMPARE(results.text("ShareStatus"), QString("-"));
         QCOMPARE(results.fix.share_sheet.offers().size(), 1);
     }
@@ -543,12 +545,12 @@ private slots:
         results.sdk().answers().set_holding(true);
         QVERIFY(results.fix.click("ShareButton"));
         QVERIFY(results.fix.click("UnlockButton"));
-        QVERIFY(QTest::qWaitFor([&] { return !screen->is_sharing(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !screen->actions()->is_sharing(); }, 5000));
         QVERIFY(!results.enabled("ShareButton"));
         QCOMPARE(results.text("ShareButton"), QString("Share Challenge"));
         results.sdk().answers().set_holding(false);
         results.sdk().answers().release_all();
-        QVERIFY(results.fix.phone_answers_until([&] { return !screen->is_watching_ad(); }));
+        QVERIFY(results.fix.phone_answers_until([&] { return !screen->actions()->is_watching_ad(); }));
         QVERIFY(results.enabled("ShareButton"));
     }
 
@@ -576,7 +578,7 @@ private slots:
         QVERIFY(results.fix.click("UnlockButton"));
         QCOMPARE(results.sdk().answers().held_count(), 2);
         results.sdk().answers().release(0); // the close
-        QVERIFY(results.fix.phone_answers_until([&] { return !results.fix.screen_as<ResultsScreen>()->is_watching_ad(); }));
+        QVERIFY(results.fix.phone_answers_until([&] { return !results.fix.screen_as<ResultsScreen>()->actions()->is_watching_ad(); }));
         QVERIFY(results.fix.click("PrimaryButton"));
         QTest::qWait(0);
         QVERIFY(!results.fix.screen_as<ResultsScreen>());
@@ -605,7 +607,7 @@ private slots:
         QCOMPARE(groups, (QStringList{"piece0", "piece1", "piece2", "piece3", "piece4", "piece5"}));
         // Equal shares: no colour more likely than another.
         QCOMPARE(shares, (QList<int>{27, 27, 27, 27, 26, 26}));
-        QCOMPARE(ResultsScreen::confetti_colors(),
+        QCOMPARE(zk::ConfettiPlan::colors(),
                  (QVariantList{zk::UiTokens::CYAN, zk::UiTokens::PINK, zk::UiTokens::YELLOW, zk::UiTokens::GREEN,
                                zk::UiTokens::PURPLE, zk::UiTokens::ORANGE}));
         // Each group is painted in its colour.

@@ -8,6 +8,7 @@
 #include "services/play_games.h"
 #include "screens/screen_services.h"
 #include "services/progress_recorder.h"
+#include "services/round_recording.h"
 #include "services/save_manager.h"
 #include "sound_log.h"
 
@@ -41,7 +42,10 @@ struct RoundServices
 
     zk::ScreenServices screen_services()
     {
-        return {&app_state, &save, &progress, &sounds.feedback, &ads, &play_games, nullptr, &sounds.device, &scheduler};
+        zk::ScreenServices services{&app_state, &save, &progress, &sounds.feedback, &ads, &play_games, nullptr,
+                                    &sounds.device, &scheduler};
+        services.round_recording = &round_recording;
+        return services;
     }
 
     QTemporaryDir dir;
@@ -54,5 +58,6 @@ struct RoundServices
     zk::Ads ads{ad_sdk, save, [] { return qint64(0); }, scheduler};
     zk::AbsentGamesSdk games_sdk;
     zk::PlayGames play_games{games_sdk, save};
+    zk::RoundRecording round_recording{save, progress, &ads, &play_games};
     LoggedFeedback sounds;
 };

@@ -12,6 +12,7 @@
 #include "services/feedback.h"
 #include "services/play_games.h"
 #include "services/progress_recorder.h"
+#include "services/round_recording.h"
 #include "services/save_manager.h"
 #include "services/share_manager.h"
 #include "ui/ui_tokens.h"

@@ -1,4 +1,5 @@
 #include "core/game_definition.h"
+#include "core/level_config_record.h"
 #include "core/round_result.h"
 
 namespace zk {
@@ -22,25 +23,25 @@ QVariantList levels()
         ladder_level(40, 54, 68),
         ladder_level(45, 58, 72),
         ladder_level(50, 64, 78),
-        ladder_level(36, 48, 60, {{"move_speed", 160.0}}, "NEW: the target moves! Follow it."),
-        ladder_level(38, 50, 62, {{"move_speed", 260.0}}, "The target moves faster now."),
-        ladder_level(40, 52, 64, {{"shrink_to", 0.45}}, "NEW: the target shrinks as time runs out."),
-        ladder_level(36, 48, 60, {{"move_speed", 180.0}, {"shrink_to", 0.6}}, "Moving AND shrinking. Stay sharp!"),
-        ladder_level(40, 54, 66, {{"decoys", true}}, "NEW: red decoys pop up. Tapping one costs 2 taps!"),
-        ladder_level(38, 50, 62, {{"move_speed", 200.0}, {"decoys", true}}, "Level 10: a moving target AND decoys."),
-        ladder_level(40, 52, 64, {{"jump_every", 6}}, "EXPERT: the target teleports every 6 taps. Find it fast!"),
-        ladder_level(34, 46, 58, {{"alternate", true}},
+        ladder_level(36, 48, 60, {{config_key::MOVE_SPEED, 160.0}}, "NEW: the target moves! Follow it."),
+        ladder_level(38, 50, 62, {{config_key::MOVE_SPEED, 260.0}}, "The target moves faster now."),
+        ladder_level(40, 52, 64, {{config_key::SHRINK_TO, 0.45}}, "NEW: the target shrinks as time runs out."),
+        ladder_level(36, 48, 60, {{config_key::MOVE_SPEED, 180.0}, {config_key::SHRINK_TO, 0.6}}, "Moving AND shrinking. Stay sharp!"),
+        ladder_level(40, 54, 66, {{config_key::DECOYS, true}}, "NEW: red decoys pop up. Tapping one costs 2 taps!"),
+        ladder_level(38, 50, 62, {{config_key::MOVE_SPEED, 200.0}, {config_key::DECOYS, true}}, "Level 10: a moving target AND decoys."),
+        ladder_level(40, 52, 64, {{config_key::JUMP_EVERY, 6}}, "EXPERT: the target teleports every 6 taps. Find it fast!"),
+        ladder_level(34, 46, 58, {{config_key::ALTERNATE, true}},
                      "NEW: two targets. Only the lit one counts, and it swaps after every tap."),
-        ladder_level(38, 50, 62, {{"shrink_to", 0.3}}, "The target shrinks to a tiny dot. Precision time."),
-        ladder_level(36, 48, 60, {{"jump_every", 4}, {"decoys", true}}, "Teleporting every 4 taps, with decoys around."),
-        ladder_level(30, 42, 54, {{"alternate", true}, {"move_speed", 150.0}}, "Two targets, and both of them drift."),
-        ladder_level(38, 50, 62, {{"decoys", true}, {"decoy_fast", true}, {"shrink_to", 0.5}},
+        ladder_level(38, 50, 62, {{config_key::SHRINK_TO, 0.3}}, "The target shrinks to a tiny dot. Precision time."),
+        ladder_level(36, 48, 60, {{config_key::JUMP_EVERY, 4}, {config_key::DECOYS, true}}, "Teleporting every 4 taps, with decoys around."),
+        ladder_level(30, 42, 54, {{config_key::ALTERNATE, true}, {config_key::MOVE_SPEED, 150.0}}, "Two targets, and both of them drift."),
+        ladder_level(38, 50, 62, {{config_key::DECOYS, true}, {config_key::DECOY_FAST, true}, {config_key::SHRINK_TO, 0.5}},
                      "NEW: quick decoys that barely pause, on a shrinking target."),
-        ladder_level(34, 46, 58, {{"jump_every", 3}, {"shrink_to", 0.5}}, "Teleports every 3 taps while shrinking."),
-        ladder_level(32, 44, 56, {{"alternate", true}, {"decoys", true}}, "Two swapping targets AND decoys."),
-        ladder_level(32, 44, 56, {{"move_speed", 320.0}, {"shrink_to", 0.5}, {"decoys", true}},
+        ladder_level(34, 46, 58, {{config_key::JUMP_EVERY, 3}, {config_key::SHRINK_TO, 0.5}}, "Teleports every 3 taps while shrinking."),
+        ladder_level(32, 44, 56, {{config_key::ALTERNATE, true}, {config_key::DECOYS, true}}, "Two swapping targets AND decoys."),
+        ladder_level(32, 44, 56, {{config_key::MOVE_SPEED, 320.0}, {config_key::SHRINK_TO, 0.5}, {config_key::DECOYS, true}},
                      "Fast, shrinking, and surrounded by decoys."),
-        ladder_level(30, 42, 54, {{"alternate", true}, {"jump_every", 5}, {"decoys", true}, {"decoy_fast", true}},
+        ladder_level(30, 42, 54, {{config_key::ALTERNATE, true}, {config_key::JUMP_EVERY, 5}, {config_key::DECOYS, true}, {config_key::DECOY_FAST, true}},
                      "FINAL: swapping targets that teleport, with quick decoys. Legend tier."),
     };
 }

@@ -1,5 +1,6 @@
 #include "games/fast_tap/tap_target.h"
 
+#include "core/level_config_record.h"
 #include "core/record.h"
 #include "games/fast_tap/tap_sprite.h"
 
@@ -29,12 +30,12 @@ TapTarget::TapTarget(QQuickItem *parent)
 
 void TapTarget::configure(const QVariantMap &config)
 {
-    _move_speed = std::max(0.0, record::get_real(config, QStringLiteral("move_speed"), 0.0));
-    _shrink_to = record::get_real(config, QStringLiteral("shrink_to"), 1.0);
-    _decoys_enabled = record::get_bool(config, QStringLiteral("decoys"), false);
-    _decoys_fast = record::get_bool(config, QStringLiteral("decoy_fast"), false);
-    _jump_every = int(std::max<qint64>(0, record::get_int(config, QStringLiteral("jump_every"), 0)));
-    _alternate = record::get_bool(config, QStringLiteral("alternate"), false);
+    _move_speed = std::max(0.0, record::get_real(config, config_key::MOVE_SPEED, 0.0));
+    _shrink_to = record::get_real(config, config_key::SHRINK_TO, 1.0);
+    _decoys_enabled = record::get_bool(config, config_key::DECOYS, false);
+    _decoys_fast = record::get_bool(config, config_key::DECOY_FAST, false);
+    _jump_every = int(std::max<qint64>(0, record::get_int(config, config_key::JUMP_EVERY, 0)));
+    _alternate = record::get_bool(config, config_key::ALTERNATE, false);
     refresh();
 }
 

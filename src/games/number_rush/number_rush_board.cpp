@@ -1,5 +1,6 @@
 #include "games/number_rush/number_rush_board.h"
 
+#include "core/level_config_record.h"
 #include "core/record.h"
 #include "games/number_rush/number_tile.h"
 #include "games/number_rush/tile_grid.h"
@@ -49,9 +50,9 @@ void NumberRushBoard::set_up()
 {
     const QVariantMap &level = config();
     _round.configure(level);
-    _letters = record::get_bool(level, QStringLiteral("letters"));
-    _mirror = record::get_bool(level, QStringLiteral("mirror"));
-    _keep_done = record::get_bool(level, QStringLiteral("keep_done"));
+    _letters = record::get_bool(level, config_key::LETTERS);
+    _mirror = record::get_bool(level, config_key::MIRROR);
+    _keep_done = record::get_bool(level, config_key::KEEP_DONE);
     const int columns = columns_for(_round.tile_count());
     if (columns != _columns) {
         _columns = columns;

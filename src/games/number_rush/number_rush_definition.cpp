@@ -1,4 +1,5 @@
 #include "core/game_definition.h"
+#include "core/level_config_record.h"
 #include "core/record.h"
 #include "core/round_result.h"
 
@@ -21,32 +22,32 @@ QString share_line(const QString &value, const QVariantMap &result)
 QVariantList levels()
 {
     return {
-        ladder_level(700, 820, 880, {{"tiles", 12}}, "Tap 1 to 12."),
-        ladder_level(650, 780, 850, {{"tiles", 16}}, "Tap 1 to 16."),
-        ladder_level(600, 720, 800, {{"tiles", 20}}, "Tap 1 to 20."),
-        ladder_level(620, 740, 810, {{"tiles", 20}}, "1 to 20 again, faster this time."),
-        ladder_level(520, 660, 740, {{"tiles", 25}}, "NEW: 25 tiles."),
-        ladder_level(560, 700, 790, {{"tiles", 20}, {"countdown", true}}, "NEW: count DOWN from 20 to 1."),
-        ladder_level(450, 620, 740, {{"tiles", 16}, {"shuffle", true}}, "NEW: tiles reshuffle after every correct tap!"),
-        ladder_level(480, 640, 730, {{"tiles", 25}, {"countdown", true}}, "Count down from 25."),
-        ladder_level(400, 580, 700, {{"tiles", 20}, {"shuffle", true}}, "20 tiles that reshuffle."),
-        ladder_level(380, 560, 680, {{"tiles", 20}, {"countdown", true}, {"shuffle", true}},
+        ladder_level(700, 820, 880, {{config_key::TILES, 12}}, "Tap 1 to 12."),
+        ladder_level(650, 780, 850, {{config_key::TILES, 16}}, "Tap 1 to 16."),
+        ladder_level(600, 720, 800, {{config_key::TILES, 20}}, "Tap 1 to 20."),
+        ladder_level(620, 740, 810, {{config_key::TILES, 20}}, "1 to 20 again, faster this time."),
+        ladder_level(520, 660, 740, {{config_key::TILES, 25}}, "NEW: 25 tiles."),
+        ladder_level(560, 700, 790, {{config_key::TILES, 20}, {config_key::COUNTDOWN, true}}, "NEW: count DOWN from 20 to 1."),
+        ladder_level(450, 620, 740, {{config_key::TILES, 16}, {config_key::SHUFFLE, true}}, "NEW: tiles reshuffle after every correct tap!"),
+        ladder_level(480, 640, 730, {{config_key::TILES, 25}, {config_key::COUNTDOWN, true}}, "Count down from 25."),
+        ladder_level(400, 580, 700, {{config_key::TILES, 20}, {config_key::SHUFFLE, true}}, "20 tiles that reshuffle."),
+        ladder_level(380, 560, 680, {{config_key::TILES, 20}, {config_key::COUNTDOWN, true}, {config_key::SHUFFLE, true}},
                      "Level 10: count down AND reshuffle."),
-        ladder_level(450, 600, 680, {{"tiles", 30}}, "EXPERT: 30 tiles."),
-        ladder_level(600, 740, 820, {{"tiles", 16}, {"letters", true}}, "NEW: letters! Tap A to P in alphabet order."),
-        ladder_level(650, 770, 840, {{"tiles", 20}, {"only_even", true}},
+        ladder_level(450, 600, 680, {{config_key::TILES, 30}}, "EXPERT: 30 tiles."),
+        ladder_level(600, 740, 820, {{config_key::TILES, 16}, {config_key::LETTERS, true}}, "NEW: letters! Tap A to P in alphabet order."),
+        ladder_level(650, 770, 840, {{config_key::TILES, 20}, {config_key::ONLY_EVEN, true}},
                      QString::fromUtf8("NEW: even numbers only: 2, 4, 6\u2026 Odd tiles are traps!")),
-        ladder_level(520, 680, 770, {{"tiles", 20}, {"keep_done", true}},
+        ladder_level(520, 680, 770, {{config_key::TILES, 20}, {config_key::KEEP_DONE, true}},
                      "NEW: tapped tiles stay lit. Remember where you've been."),
-        ladder_level(520, 680, 770, {{"tiles", 20}, {"letters", true}, {"countdown", true}},
+        ladder_level(520, 680, 770, {{config_key::TILES, 20}, {config_key::LETTERS, true}, {config_key::COUNTDOWN, true}},
                      "T to A, backwards through the alphabet."),
-        ladder_level(350, 500, 600, {{"tiles", 36}}, "36 tiles. Deep breath."),
-        ladder_level(500, 660, 760, {{"tiles", 20}, {"mirror", true}}, "NEW: the digits are mirrored."),
-        ladder_level(450, 620, 720, {{"tiles", 30}, {"only_even", true}, {"shuffle", true}},
+        ladder_level(350, 500, 600, {{config_key::TILES, 36}}, "36 tiles. Deep breath."),
+        ladder_level(500, 660, 760, {{config_key::TILES, 20}, {config_key::MIRROR, true}}, "NEW: the digits are mirrored."),
+        ladder_level(450, 620, 720, {{config_key::TILES, 30}, {config_key::ONLY_EVEN, true}, {config_key::SHUFFLE, true}},
                      "Even numbers up to 30, reshuffling as you go."),
-        ladder_level(300, 480, 620, {{"tiles", 25}, {"letters", true}, {"shuffle", true}},
+        ladder_level(300, 480, 620, {{config_key::TILES, 25}, {config_key::LETTERS, true}, {config_key::SHUFFLE, true}},
                      "A to Y on tiles that reshuffle."),
-        ladder_level(250, 430, 580, {{"tiles", 30}, {"countdown", true}, {"shuffle", true}, {"keep_done", true}},
+        ladder_level(250, 430, 580, {{config_key::TILES, 30}, {config_key::COUNTDOWN, true}, {config_key::SHUFFLE, true}, {config_key::KEEP_DONE, true}},
                      "FINAL: 30 down to 1, reshuffling, tapped tiles stay lit. Legend tier."),
     };
 }

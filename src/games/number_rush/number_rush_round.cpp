@@ -1,5 +1,6 @@
 #include "games/number_rush/number_rush_round.h"
 
+#include "core/level_config_record.h"
 #include "core/record.h"
 #include "core/round_result.h"
 
@@ -15,11 +16,11 @@ NumberRushRound::NumberRushRound(const QVariantMap &config, RoundClock::UsecSour
 
 void NumberRushRound::configure(const QVariantMap &config)
 {
-    const qint64 tiles = record::get_int(config, QStringLiteral("tiles"), DEFAULT_TILES);
+    const qint64 tiles = record::get_int(config, config_key::TILES, DEFAULT_TILES);
     _tile_count = int(std::clamp<qint64>(tiles, MIN_TILES, MAX_TILES));
-    _countdown = record::get_bool(config, QStringLiteral("countdown"));
-    _shuffle_on_correct = record::get_bool(config, QStringLiteral("shuffle"));
-    _only_even = record::get_bool(config, QStringLiteral("only_even"));
+    _countdown = record::get_bool(config, config_key::COUNTDOWN);
+    _shuffle_on_correct = record::get_bool(config, config_key::SHUFFLE);
+    _only_even = record::get_bool(config, config_key::ONLY_EVEN);
 
     _targets.clear();
     for (int n = 1; n <= _tile_count; ++n) {

@@ -1,5 +1,6 @@
 #include "games/reaction_test/reaction_round.h"
 
+#include "core/level_config_record.h"
 #include "core/record.h"
 #include "core/round_result.h"
 
@@ -17,12 +18,12 @@ ReactionRound::ReactionRound(const QVariantMap &config, RoundClock::UsecSource s
 
 void ReactionRound::configure(const QVariantMap &config)
 {
-    const qint64 attempts = record::get_int(config, QStringLiteral("attempts"), 1);
+    const qint64 attempts = record::get_int(config, config_key::ATTEMPTS, 1);
     _attempts_needed = int(std::clamp<qint64>(attempts, 1, 1000));
-    _random_spot = record::get_bool(config, QStringLiteral("random_spot"));
-    _fake_flash = record::get_bool(config, QStringLiteral("fake_flash"));
-    _fake_count = int(std::clamp<qint64>(record::get_int(config, QStringLiteral("fake_count"), 1), 1, MAX_FAKES));
-    _long_wait = record::get_bool(config, QStringLiteral("long_wait"));
+    _random_spot = record::get_bool(config, config_key::RANDOM_SPOT);
+    _fake_flash = record::get_bool(config, config_key::FAKE_FLASH);
+    _fake_count = int(std::clamp<qint64>(record::get_int(config, config_key::FAKE_COUNT, 1), 1, MAX_FAKES));
+    _long_wait = record::get_bool(config, config_key::LONG_WAIT);
 }
 
 bool ReactionRound::accepts_presses() const

@@ -1,5 +1,6 @@
 #include "games/reaction_test/reaction_test_board.h"
 
+#include "core/level_config_record.h"
 #include "core/record.h"
 #include "games/reaction_test/spot_painter.h"
 
@@ -60,7 +61,7 @@ void ReactionTestBoard::set_up()
     _spot_rng.seed(take_seed());
     _round.configure(config());
     _go = GoColours::from_config(config());
-    const double scale = record::get_real(config(), QStringLiteral("spot_scale"), 1.0);
+    const double scale = record::get_real(config(), config_key::SPOT_SCALE, 1.0);
     // A spot without size could never be hit, and the round would never end.
     _spot_radius = SPOT_RADIUS * (std::isfinite(scale) && scale > 0.0 ? scale : 1.0);
     _spot_visible = false;

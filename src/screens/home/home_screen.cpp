@@ -1,10 +1,11 @@
 #include "home/home_screen.h"
 
+#include "core/game_record.h"
 #include "core/game_registry.h"
-#include "core/levels.h"
 #include "core/profile.h"
 #include "core/record.h"
 #include "core/save_key.h"
+#include "screens/headline_tiles.h"
 #include "services/app_state.h"
 #include "services/progress_recorder.h"
 #include "services/save_manager.h"
@@ -12,19 +13,6 @@
 #include "ui/ui_tokens.h"
 
 namespace zk {
-
-namespace {
-
-QVariantMap tile(const QString &icon, int icon_size, qint64 value, const QString &caption, const QColor &color)
-{
-    return {{QStringLiteral("icon"), icon},
-            {QStringLiteral("icon_size"), icon_size},
-            {QStringLiteral("value"), value},
-            {QStringLiteral("caption"), caption},
-            {QStringLiteral("color"), color}};
-}
-
-} // namespace
 
 HomeScreen::HomeScreen(QQuickItem *parent)
     : Screen(parent)
@@ -40,16 +28,6 @@ QString HomeScreen::title_markup()
 {
     return QStringLiteral("<font color=\"%1\">ZORP</font> <font color=\"%2\">KIX!</font>")
         .arg(UiTokens::YELLOW.name(), UiTokens::PINK.name());
-}
-
-int HomeScreen::levels_cleared(const SaveManager &save)
-{
-    int cleared = 0;
-    for (const QString &game : GameRegistry::ids()) {
-        for (int level = 1; level <= Levels::COUNT; ++level)
-            cleared += save.level_stars(game, level) > 0;
-    }
-    return cleared;
 }
 
 BoxStyle HomeScreen::star_pill_box()
@@ -74,18 +52,11 @@ void HomeScreen::entered_tree()
     _cards.clear();
     for (const QVariant &entry : GameRegistry::all()) {
         const QVariantMap game = entry.toMap();
-        const QString id = record::get_text(game, QStringLiteral("id"));
+        const QString id = record::get_text(game, game_key::ID);
         _cards << QVariantMap{{QStringLiteral("game"), game}, {QStringLiteral("best_text"), progress->best_text(id)}};
     }
 
-    const QVariantMap stats = progress->profile_stats();
-    _stats_tiles = {
-        tile(QStringLiteral("star"), 36, record::get_int(stats, QStringLiteral("total_stars")),
-             QStringLiteral("Total Stars"), UiTokens::YELLOW),
-        tile(QStringLiteral("medal"), 34, levels_cleared(*save), QStringLiteral("Levels Cleared"), UiTokens::CYAN),
-        tile(QStringLiteral("trophy"), 34, record::get_int(stats, QStringLiteral("rounds")),
-             QStringLiteral("Rounds Played"), UiTokens::YELLOW),
-    };
+    _stats_tiles = headline_tiles(*progress, 36, 34);
     emit entered();
 }
 

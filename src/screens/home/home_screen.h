@@ -44,8 +44,6 @@ public:
 
     // The product name with its first word in yellow and the rest in pink, as rich text.
     static QString title_markup();
-    // Over the three games, the ladder levels that hold at least one star.
-    static int levels_cleared(const SaveManager &save);
 
     QString title_text() const { return title_markup(); }
     int avatar_index() const { return _avatar_index; }

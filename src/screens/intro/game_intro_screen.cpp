@@ -1,6 +1,8 @@
 #include "screens/intro/game_intro_screen.h"
 
+#include "core/game_record.h"
 #include "core/game_registry.h"
+#include "core/level_record.h"
 #include "core/levels.h"
 #include "core/record.h"
 #include "core/request_keys.h"
@@ -65,7 +67,7 @@ void GameIntroScreen::entered_tree()
                                     : QStringLiteral("Your best: %1").arg(best);
     } else {
         const int earned = save->level_stars(_game_id, _level);
-        const QVariantList thresholds = record::get_list(_level_record, QStringLiteral("stars"));
+        const QVariantList thresholds = record::get_list(_level_record, level_key::STAR_TARGETS);
         for (int i = 0; i < thresholds.size(); ++i) {
             const bool tier_earned = i < earned;
             _targets.append(QVariantMap{
@@ -101,12 +103,12 @@ void GameIntroScreen::go_home()
 
 QString GameIntroScreen::title() const
 {
-    return record::get_text(_game, QStringLiteral("title"));
+    return record::get_text(_game, game_key::TITLE);
 }
 
 QString GameIntroScreen::instruction() const
 {
-    return record::get_text(_game, QStringLiteral("instruction"));
+    return record::get_text(_game, game_key::INSTRUCTION);
 }
 
 QString GameIntroScreen::level_text() const
@@ -118,7 +120,7 @@ QString GameIntroScreen::level_text() const
 
 QString GameIntroScreen::twist() const
 {
-    return record::get_text(_level_record, QStringLiteral("twist"));
+    return record::get_text(_level_record, level_key::TWIST);
 }
 
 } // namespace zk

@@ -2,6 +2,7 @@
 
 #include "core/game_definition.h"
 #include "core/game_registry.h"
+#include "core/leaderboard_record.h"
 #include "core/record.h"
 #include "core/request_keys.h"
 #include "core/save_key.h"
@@ -87,7 +88,7 @@ QVariantList LeaderboardsScreen::board_tabs() const
     QVariantList tabs;
     PlayGames *games = services().play_games;
     for (const QString &name : board_order()) {
-        const QString title = games ? record::get_text(games->board(name), QStringLiteral("title")) : name;
+        const QString title = games ? record::get_text(games->board(name), board_key::TITLE) : name;
         tabs.append(QVariantMap{{QStringLiteral("name"), name},
                                 {QStringLiteral("title"), title},
                                 {QStringLiteral("current"), name == _board},
@@ -110,7 +111,7 @@ QVariantList LeaderboardsScreen::span_tabs() const
 QString LeaderboardsScreen::board_title() const
 {
     PlayGames *games = services().play_games;
-    return games ? record::get_text(games->board(_board), QStringLiteral("title")) : QString();
+    return games ? record::get_text(games->board(_board), board_key::TITLE) : QString();
 }
 
 void LeaderboardsScreen::choose_board(const QString &board)
@@ -248,9 +249,9 @@ void LeaderboardsScreen::on_scores(const QString &board, int span, const QVarian
     _rows.clear();
     for (const QVariant &value : entries) {
         const QVariantMap entry = value.toMap();
-        _rows.append(row(int(record::get_int(entry, QStringLiteral("rank"))), record::get_text(entry, QStringLiteral("name")),
-                         record::get_text(entry, QStringLiteral("score_text")),
-                         record::get_bool(entry, QStringLiteral("is_me"))));
+        _rows.append(row(int(record::get_int(entry, entry_key::RANK)), record::get_text(entry, entry_key::NAME),
+                         record::get_text(entry, entry_key::SCORE_TEXT),
+                         record::get_bool(entry, entry_key::IS_ME)));
     }
     set_note(EMPTY_ONLINE, _rows.isEmpty());
     emit rows_changed();
@@ -261,8 +262,8 @@ void LeaderboardsScreen::on_my_score(const QString &board, int span, const QVari
     if (!is_current_load(board, span))
         return;
     _my_best_text = QStringLiteral("Your rank: #%1 \u00b7 %2")
-                        .arg(record::get_int(entry, QStringLiteral("rank")))
-                        .arg(record::get_text(entry, QStringLiteral("score_text")));
+                        .arg(record::get_int(entry, entry_key::RANK))
+                        .arg(record::get_text(entry, entry_key::SCORE_TEXT));
     emit rows_changed();
 }
 
@@ -292,7 +293,7 @@ qint64 LeaderboardsScreen::local_best() const
 QString LeaderboardsScreen::formatted(qint64 value) const
 {
     PlayGames *games = services().play_games;
-    const QString unit = games ? record::get_text(games->board(_board), QStringLiteral("unit")) : QString();
+    const QString unit = games ? record::get_text(games->board(_board), board_key::UNIT) : QString();
     return QStringLiteral("%1 %2").arg(value).arg(unit);
 }
 

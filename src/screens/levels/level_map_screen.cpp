@@ -1,5 +1,6 @@
 #include "screens/levels/level_map_screen.h"
 
+#include "core/game_record.h"
 #include "core/game_registry.h"
 #include "core/levels.h"
 #include "core/record.h"
@@ -84,7 +85,7 @@ void LevelMapScreen::open_level(int level)
 
 QString LevelMapScreen::title() const
 {
-    return record::get_text(_game, QStringLiteral("title"));
+    return record::get_text(_game, game_key::TITLE);
 }
 
 } // namespace zk

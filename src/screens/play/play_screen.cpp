@@ -1,13 +1,13 @@
 #include "screens/play/play_screen.h"
 
+#include "core/game_record.h"
 #include "core/game_registry.h"
 #include "core/levels.h"
 #include "core/record.h"
 #include "core/request_keys.h"
 #include "core/round_result.h"
 #include "services/app_state.h"
-#include "services/progress_recorder.h"
-#include "services/save_batch.h"
+#include "services/round_recording.h"
 #include "ui/ui_tokens.h"
 
 #include <QQmlComponent>
@@ -74,7 +74,7 @@ void PlayScreen::entered_tree()
         _seed_source = services().round_seed;
 
     const QVariantMap game = GameRegistry::get_game(_game_id);
-    const QString title = record::get_text(game, QStringLiteral("title"));
+    const QString title = record::get_text(game, game_key::TITLE);
     _title = _level == 0 ? title : QString::asprintf("%s \u00B7 Level %d", qUtf8Printable(title), _level);
     emit title_changed();
     _uses_count_in = GameRegistry::counts_in(_game_id);
@@ -86,7 +86,7 @@ void PlayScreen::entered_tree()
 
 void PlayScreen::build_board(const QVariantMap &game)
 {
-    const QString scene = record::get_text(game, QStringLiteral("scene"));
+    const QString scene = record::get_text(game, game_key::SCENE);
     QQmlEngine *engine = qmlEngine(this);
     if (scene.isEmpty() || !engine || !_game_area)
         return;
@@ -285,29 +285,9 @@ void PlayScreen::on_board_finished(const QVariantMap &board_record)
         return;
     using namespace round_key;
 
-    QVariantMap result = board_record;
-    record::add_missing(result, {{LEVEL, _level}});
-    ProgressRecorder *progress = services().progress_recorder;
-    // The recorders below reach the file in one write: a kill never leaves half a round.
-    const SaveBatch one_write(services().save_manager);
-    if (Ads *ads = services().ads)
-        ads->record_round();
-    if (_level == 0) {
-        if (progress)
-            record::add_missing(result, progress->record_result(_game_id, board_record));
-    } else {
-        const qint64 score = record::get_int(board_record, SCORE, 0);
-        const int stars = Levels::stars_for(_game_id, _level, score);
-        record::add_missing(result, {{STARS, stars},
-                                     {STAR_HINT, Levels::next_star_hint(_game_id, _level, score)}});
-        if (progress)
-            record::add_missing(result, progress->record_level_result(_game_id, _level, stars));
-    }
-    if (progress)
-        record::add_missing(result, progress->record_profile_round(_game_id, result));
-    if (PlayGames *games = services().play_games)
-        games->submit_round(_game_id, result);
-    _result = result;
+    // Recorded before the end hold, so a round whose hold is cut short is already saved.
+    RoundRecording *recording = services().round_recording;
+    _result = recording ? recording->record_round(_game_id, _level, board_record) : board_record;
 
     _end_left = END_HOLD_SECONDS;
     set_state(ENDING);

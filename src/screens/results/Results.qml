@@ -37,8 +37,8 @@ ResultsScreen {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 variation: "AccentLabel"
-                color: root.accent
-                text: root.game_title
+                color: root.lines.accent
+                text: root.lines.game_title
             }
 
             ZkLabel {
@@ -47,15 +47,15 @@ ResultsScreen {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 variation: "TitleLabel"
-                color: root.heading_color
-                text: root.heading
+                color: root.lines.heading_color
+                text: root.lines.heading
             }
 
             Item {
                 objectName: "StarHolder"
                 width: parent.width
                 height: stars.implicitHeight
-                visible: root.shows_stars
+                visible: root.lines.shows_stars
 
                 StarRow {
                     id: stars
@@ -66,19 +66,19 @@ ResultsScreen {
                     total: 3
                     star_size: UiTokens.results_star_size
                     gap: UiTokens.results_star_gap
-                    filled: root.stars_filled
+                    filled: root.reveal.filled
                 }
             }
 
             Row {
                 objectName: "NewBestRow"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: root.new_best_visible
+                visible: root.lines.new_best_visible
 
                 ZkLabel {
                     objectName: "NewBest"
                     variation: "NewBestLabel"
-                    text: root.new_best_text
+                    text: root.lines.new_best_text
                 }
             }
 
@@ -89,7 +89,7 @@ ResultsScreen {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: UiTokens.font_title
                 variation: "ScoreLabel"
-                text: root.value_text
+                text: root.lines.value_text
             }
 
             ZkLabel {
@@ -98,7 +98,7 @@ ResultsScreen {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 variation: "HeadingLabel"
-                text: root.unit_text
+                text: root.lines.unit_text
                 visible: text !== ""
             }
 
@@ -108,7 +108,7 @@ ResultsScreen {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 variation: "MutedLabel"
-                text: root.detail_text
+                text: root.lines.detail_text
                 visible: text !== ""
             }
 
@@ -116,7 +116,7 @@ ResultsScreen {
                 objectName: "Badge"
                 anchors.horizontalCenter: parent.horizontalCenter
                 variation: "BadgeLabel"
-                text: root.badge_text
+                text: root.lines.badge_text
                 visible: text !== ""
             }
 
@@ -125,8 +125,8 @@ ResultsScreen {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                color: root.best_line_color
-                text: root.best_line
+                color: root.lines.best_line_color
+                text: root.lines.best_line
                 visible: text !== ""
             }
 
@@ -136,7 +136,7 @@ ResultsScreen {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 color: UiTokens.cyan
-                text: root.xp_line
+                text: root.lines.xp_line
                 visible: text !== ""
             }
 
@@ -146,7 +146,7 @@ ResultsScreen {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 color: UiTokens.pink
-                text: root.badge_line
+                text: root.lines.badge_line
                 visible: text !== ""
             }
 
@@ -157,7 +157,7 @@ ResultsScreen {
                 wrapMode: Text.WordWrap
                 variation: "MutedLabel"
                 font.pixelSize: UiTokens.font_subtitle
-                text: root.note
+                text: root.lines.note
                 visible: text !== ""
             }
 
@@ -169,8 +169,8 @@ ResultsScreen {
                 width: UiTokens.panel_width_dialog
                 height: UiTokens.button_height_primary
                 variation: "PrimaryButton"
-                text: root.primary_text
-                enabled: root.buttons_enabled
+                text: root.lines.primary_text
+                enabled: root.actions.buttons_enabled
                 onClicked: root.press_primary()
             }
 
@@ -179,9 +179,9 @@ ResultsScreen {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: UiTokens.panel_width_dialog
                 height: UiTokens.button_height
-                text: root.replay_text
-                visible: root.replay_visible
-                enabled: root.buttons_enabled
+                text: root.lines.replay_text
+                visible: root.lines.replay_visible
+                enabled: root.actions.buttons_enabled
                 onClicked: root.press_replay()
             }
 
@@ -191,9 +191,9 @@ ResultsScreen {
                 width: UiTokens.panel_width_dialog
                 height: UiTokens.button_height
                 variation: "ToggleOn"
-                text: root.unlock_text
-                visible: root.unlock_visible
-                enabled: root.buttons_enabled
+                text: root.lines.unlock_text
+                visible: root.actions.unlock_visible
+                enabled: root.actions.buttons_enabled
                 onClicked: root.press_unlock()
             }
 
@@ -203,8 +203,8 @@ ResultsScreen {
                 width: UiTokens.panel_width_dialog
                 height: UiTokens.button_height
                 variation: "ShareButton"
-                text: root.share_text
-                enabled: root.share_enabled
+                text: root.actions.share_text
+                enabled: root.actions.share_enabled
                 onClicked: root.press_share()
             }
 
@@ -214,8 +214,8 @@ ResultsScreen {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 color: UiTokens.green
-                text: root.share_status
-                visible: root.share_status_visible
+                text: root.actions.share_status
+                visible: root.actions.share_status_visible
             }
 
             Row {
@@ -227,7 +227,7 @@ ResultsScreen {
                     width: (UiTokens.panel_width_dialog - UiTokens.space_m) / 2
                     height: UiTokens.button_height
                     text: "Levels"
-                    enabled: root.buttons_enabled
+                    enabled: root.actions.buttons_enabled
                     onClicked: root.press_levels()
                 }
 
@@ -236,7 +236,7 @@ ResultsScreen {
                     width: (UiTokens.panel_width_dialog - UiTokens.space_m) / 2
                     height: UiTokens.button_height
                     text: "Home"
-                    enabled: root.buttons_enabled
+                    enabled: root.actions.buttons_enabled
                     onClicked: root.press_home()
                 }
             }
@@ -252,44 +252,44 @@ ResultsScreen {
         ConfettiBurst {
             group: "piece0"
             width: root.width
-            pieces: root.confetti_shares[0]
-            emitting: root.confetti_emitting
-            burst_seconds: root.confetti_burst_seconds
+            pieces: root.confetti.shares[0]
+            emitting: root.confetti.emitting
+            burst_seconds: root.confetti.burst_seconds
         }
         ConfettiBurst {
             group: "piece1"
             width: root.width
-            pieces: root.confetti_shares[1]
-            emitting: root.confetti_emitting
-            burst_seconds: root.confetti_burst_seconds
+            pieces: root.confetti.shares[1]
+            emitting: root.confetti.emitting
+            burst_seconds: root.confetti.burst_seconds
         }
         ConfettiBurst {
             group: "piece2"
             width: root.width
-            pieces: root.confetti_shares[2]
-            emitting: root.confetti_emitting
-            burst_seconds: root.confetti_burst_seconds
+            pieces: root.confetti.shares[2]
+            emitting: root.confetti.emitting
+            burst_seconds: root.confetti.burst_seconds
         }
         ConfettiBurst {
             group: "piece3"
             width: root.width
-            pieces: root.confetti_shares[3]
-            emitting: root.confetti_emitting
-            burst_seconds: root.confetti_burst_seconds
+            pieces: root.confetti.shares[3]
+            emitting: root.confetti.emitting
+            burst_seconds: root.confetti.burst_seconds
         }
         ConfettiBurst {
             group: "piece4"
             width: root.width
-            pieces: root.confetti_shares[4]
-            emitting: root.confetti_emitting
-            burst_seconds: root.confetti_burst_seconds
+            pieces: root.confetti.shares[4]
+            emitting: root.confetti.emitting
+            burst_seconds: root.confetti.burst_seconds
         }
         ConfettiBurst {
             group: "piece5"
             width: root.width
-            pieces: root.confetti_shares[5]
-            emitting: root.confetti_emitting
-            burst_seconds: root.confetti_burst_seconds
+            pieces: root.confetti.shares[5]
+            emitting: root.confetti.emitting
+            burst_seconds: root.confetti.burst_seconds
         }
 
         ItemParticle {

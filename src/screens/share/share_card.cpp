@@ -1,5 +1,6 @@
 #include "screens/share/share_card.h"
 
+#include "core/game_record.h"
 #include "core/game_registry.h"
 #include "core/record.h"
 #include "core/round_result.h"
@@ -88,7 +89,7 @@ void ShareCard::setup(const QString &game_id, const QVariantMap &result, bool ha
     _game_id = game_id;
     const bool known = GameRegistry::ids().contains(game_id);
     const QVariantMap game = known ? GameRegistry::get_game(game_id) : QVariantMap();
-    _title = record::get_text(game, QStringLiteral("title"));
+    _title = record::get_text(game, game_key::TITLE);
     _accent = accent_of(game);
     _level = int(record::get_int(result, round_key::LEVEL));
     _stars = int(std::clamp<qint64>(record::get_int(result, round_key::STARS), 0, 3));

@@ -1,5 +1,6 @@
 #include "screens/stats/badge_tile.h"
 
+#include "core/badge_record.h"
 #include "core/record.h"
 #include "ui/ui_tokens.h"
 
@@ -63,12 +64,12 @@ void BadgeTile::set_order(int order)
 
 QString BadgeTile::name() const
 {
-    return record::get_text(_badge, QStringLiteral("name"));
+    return record::get_text(_badge, badge_key::NAME);
 }
 
 QString BadgeTile::how() const
 {
-    return record::get_text(_badge, QStringLiteral("how"));
+    return record::get_text(_badge, badge_key::HOW);
 }
 
 QColor BadgeTile::name_colour() const

@@ -1,9 +1,13 @@
 #include "screens/stats/stats_screen.h"
 
+#include "core/badge_record.h"
+#include "core/game_record.h"
 #include "core/game_registry.h"
 #include "core/levels.h"
 #include "core/profile.h"
+#include "core/profile_stats_record.h"
 #include "core/record.h"
+#include "screens/headline_tiles.h"
 #include "services/app_state.h"
 #include "services/progress_recorder.h"
 #include "services/save_manager.h"
@@ -13,11 +17,6 @@
 namespace zk {
 
 namespace {
-
-QVariantMap tile(const char *icon, int icon_size, qint64 number, const char *caption, const QColor &colour)
-{
-    return {{"icon", icon}, {"icon_size", icon_size}, {"value", number}, {"caption", caption}, {"color", colour}};
-}
 
 QVariantMap row(const QString &key, const QString &value)
 {
@@ -45,39 +44,23 @@ void StatsScreen::entered_tree()
         read(*store, *progress);
 }
 
-int StatsScreen::levels_cleared(const SaveManager &store)
-{
-    int cleared = 0;
-    for (const QString &game : GameRegistry::ids()) {
-        for (int level = 1; level <= Levels::COUNT; ++level) {
-            if (store.level_stars(game, level) > 0)
-                ++cleared;
-        }
-    }
-    return cleared;
-}
-
 void StatsScreen::read(const SaveManager &store, const ProgressRecorder &progress)
 {
     const QVariantMap stats = progress.profile_stats();
-    _tiles = {
-        tile("star", 38, record::get_int(stats, QStringLiteral("total_stars")), "Total Stars", UiTokens::YELLOW),
-        tile("medal", 36, levels_cleared(store), "Levels Cleared", UiTokens::CYAN),
-        tile("trophy", 36, record::get_int(stats, QStringLiteral("rounds")), "Rounds Played", UiTokens::YELLOW),
-    };
+    _tiles = headline_tiles(progress, 38, 36);
 
     const QString favourite = progress.favourite_game();
     const int level = progress.player_level();
     _rows = {
         row(QStringLiteral("Favourite game"),
-            favourite.isEmpty() ? NONE : record::get_text(GameRegistry::get_game(favourite), QStringLiteral("title"))),
+            favourite.isEmpty() ? NONE : record::get_text(GameRegistry::get_game(favourite), game_key::TITLE)),
         row(QStringLiteral("Player level"), QStringLiteral("%1 \u00B7 %2").arg(level).arg(Profile::title_for_level(level))),
-        row(QStringLiteral("Challenges shared"), QString::number(record::get_int(stats, QStringLiteral("shares")))),
+        row(QStringLiteral("Challenges shared"), QString::number(record::get_int(stats, stats_key::SHARES))),
     };
     for (const QVariant &entry : GameRegistry::all()) {
         const QVariantMap game = entry.toMap();
-        const QString id = record::get_text(game, QStringLiteral("id"));
-        const QString title = record::get_text(game, QStringLiteral("title"));
+        const QString id = record::get_text(game, game_key::ID);
+        const QString title = record::get_text(game, game_key::TITLE);
         const QString best = progress.best_text(id);
         _rows << row(QStringLiteral("%1 best").arg(title), best.isEmpty() ? NONE : best);
         _rows << row(QStringLiteral("%1 stars").arg(title),
@@ -90,7 +73,7 @@ void StatsScreen::read(const SaveManager &store, const ProgressRecorder &progres
     int earned_count = 0;
     for (int i = 0; i < Profile::BADGES.size(); ++i) {
         const QVariantMap badge = Profile::BADGES.at(i).toMap();
-        const bool earned = owned.contains(record::get_text(badge, QStringLiteral("id")));
+        const bool earned = owned.contains(record::get_text(badge, badge_key::ID));
         earned_count += earned ? 1 : 0;
         _badge_tiles << QVariantMap{{"badge", badge}, {"earned", earned}, {"order", i}};
     }

@@ -36,9 +36,6 @@ public:
     // A tab of the bottom navigation other than this screen's.
     Q_INVOKABLE void open_tab(const QString &screen_id);
 
-    // Over the three games, the ladder levels that hold at least one star.
-    static int levels_cleared(const SaveManager &store);
-
     QVariantList tiles() const { return _tiles; }
     QVariantList rows() const { return _rows; }
     QString badge_count() const { return _badge_count; }
