@@ -60,6 +60,7 @@
     X(TOUCH_MIN, touch_min, 96)                              \
     X(GLOW_SIZE, glow_size, 14)                              \
     X(BASE_WIDTH, base_width, 1080)                          \
+    X(BASE_HEIGHT, base_height, 1920)                        \
     X(CONTENT_WIDTH_MAX, content_width_max, BASE_WIDTH)      \
     X(MARGIN_SCREEN, margin_screen, 40)                      \
     X(MARGIN_READING, margin_reading, 60)                    \

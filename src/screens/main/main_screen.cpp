@@ -49,7 +49,7 @@ MainScreen *MainScreen::create(QQmlEngine &engine, QQuickWindow &window, const S
 
 double MainScreen::scale_for(QSizeF window)
 {
-    return std::min(window.width() / BASE_WIDTH, window.height() / BASE_HEIGHT);
+    return std::min(window.width() / double(UiTokens::BASE_WIDTH), window.height() / double(UiTokens::BASE_HEIGHT));
 }
 
 std::optional<QMargins> MainScreen::safe_margins(QSize window_px, QRect safe_area_px, QSizeF view)

@@ -45,8 +45,6 @@ public:
     // Screen id -> the screen's QML file; screens add themselves with zk_register_screen in CMake.
     static const ScreenTable SCREENS;
     static constexpr double FADE_SECONDS = 0.12;
-    static constexpr double BASE_WIDTH = 1080.0;
-    static constexpr double BASE_HEIGHT = 1920.0;
     static inline const QUrl LAYOUT{QStringLiteral("qrc:/ZorpKix/Screens/main/Main.qml")};
 
     // Builds the root from its layout into `window`, then starts it: it subscribes to the requests
