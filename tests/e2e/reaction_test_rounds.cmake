@@ -16,5 +16,5 @@ endif()
 
 # A classic round and a level of three reactions, played by touch to the results request.
 zk_add_test(NAME reaction_test_rounds
-  SOURCES test_reaction_test_rounds.cpp ../support/app_fixture.h ../support/round_driver.h ../support/step_driver.h
+  SOURCES test_reaction_test_rounds.cpp ../support/game_rounds.h ../support/app_fixture.h ../support/round_driver.h ../support/step_driver.h
   LIBS zk_app zk_servicesplugin zk_uiplugin zk_gamesplugin zk_screensplugin)

@@ -1,7 +1,6 @@
 // Whole Fast Tap rounds as a player plays them: touches through the window on the app's stepped
 // clock, the results screen they end on, and the save file read back from disk.
-#include "../support/app_fixture.h"
-#include "../support/round_driver.h"
+#include "../support/game_rounds.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,30 +15,12 @@ using zk::PlayScreen;
 
 namespace {
 
-struct Rounds : AppFixture
+struct Rounds : GameRounds<zk::FastTapBoard>
 {
-    explicit Rounds(QByteArray save_text = {})
-        : AppFixture(Options{{540, 960}, false, std::move(save_text), {}})
-    {
-    }
+    explicit Rounds(QByteArray save_text = {}) : GameRounds(QStringLiteral("fast_tap"), std::move(save_text)) {}
 
-    // The request a level button or the classic button makes, and the play screen fading in.
-    bool open(int level)
-    {
-        services->app_state().play(QStringLiteral("fast_tap"), level);
-        settle();
-        return player.fast_tap() != nullptr;
-    }
-
-    int score() const { return player.fast_tap()->round().score(); }
-
-    RoundDriver player{*this};
+    int score() const { return board()->round().score(); }
 };
-
-QVariantMap results_record(const QSignalSpy &requests)
-{
-    return requests.isEmpty() ? QVariantMap() : requests.first().at(1).toMap().value("result").toMap();
-}
 
 } // namespace
 

@@ -1,7 +1,6 @@
 // Whole Number Rush rounds as a player plays them: touches and mouse clicks through the window on
 // the app's stepped clock, and the save file read back from disk.
-#include "../support/app_fixture.h"
-#include "../support/round_driver.h"
+#include "../support/game_rounds.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,24 +15,11 @@ using zk::PlayScreen;
 
 namespace {
 
-struct Rounds : AppFixture
+struct Rounds : GameRounds<zk::NumberRushBoard>
 {
-    explicit Rounds(QByteArray save_text = {})
-        : AppFixture(Options{{540, 960}, false, std::move(save_text), {}})
-    {
-    }
+    explicit Rounds(QByteArray save_text = {}) : GameRounds(QStringLiteral("number_rush"), std::move(save_text)) {}
 
-    bool open(int level)
-    {
-        services->app_state().play(QStringLiteral("number_rush"), level);
-        settle();
-        return board() != nullptr;
-    }
-
-    zk::NumberRushBoard *board() const { return player.rush(); }
     const zk::NumberRushRound &round() const { return board()->round(); }
-
-    RoundDriver player{*this};
 };
 
 } // namespace
@@ -67,7 +53,7 @@ private slots:
 
         QCOMPARE(requests.count(), 1);
         QCOMPARE(requests.first().at(0).toString(), QStringLiteral("results"));
-        const QVariantMap result = requests.first().at(1).toMap().value("result").toMap();
+        const QVariantMap result = results_record(requests);
         // 19 gaps of 0.25 s: 4.75 s, 95 points for the time and 25 for the miss.
         QCOMPARE(result.value("time_ms").toInt(), 4750);
         QCOMPARE(result.value("score").toInt(), 880);
@@ -106,7 +92,7 @@ private slots:
         }
         QVERIFY(app.player.in_state(PlayScreen::ENDING));
         app.seconds(1.0);
-        const QVariantMap result = requests.first().at(1).toMap().value("result").toMap();
+        const QVariantMap result = results_record(requests);
         // 15 gaps of 0.25 s: 75 points off, three stars from 740 on.
         QCOMPARE(result.value("score").toInt(), 925);
         QCOMPARE(result.value("stars").toInt(), 3);

@@ -1,8 +1,7 @@
 // Whole Reaction Test rounds as a player plays them: touches through the window on the app's
 // stepped clock, every go signal timed from the frame that presented it, and the save file read
 // back from disk.
-#include "../support/app_fixture.h"
-#include "../support/round_driver.h"
+#include "../support/game_rounds.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,27 +17,14 @@ using State = zk::ReactionRound::State;
 
 namespace {
 
-struct Rounds : AppFixture
+struct Rounds : GameRounds<zk::ReactionTestBoard>
 {
-    explicit Rounds(QByteArray save_text = {})
-        : AppFixture(Options{{540, 960}, false, std::move(save_text), {}})
-    {
-    }
+    explicit Rounds(QByteArray save_text = {}) : GameRounds(QStringLiteral("reaction_test"), std::move(save_text)) {}
 
-    bool open(int level)
-    {
-        services->app_state().play(QStringLiteral("reaction_test"), level);
-        settle();
-        return board() != nullptr;
-    }
-
-    zk::ReactionTestBoard *board() const { return player.reaction(); }
     State state() const { return board()->round().state(); }
 
     // Through the wait to the go signal, timed from a frame the window really presented.
     bool to_the_go_signal() { return player.to_go() && board()->go_presented_usec() >= 0; }
-
-    RoundDriver player{*this};
 };
 
 } // namespace
@@ -76,7 +62,7 @@ private slots:
         app.seconds(1.0);
         QCOMPARE(requests.count(), 2);
         QCOMPARE(requests.last().at(0).toString(), QStringLiteral("results"));
-        const QVariantMap result = requests.last().at(1).toMap().value("result").toMap();
+        const QVariantMap result = results_record(requests);
         QCOMPARE(result.value("score").toLongLong(), 250);
         QCOMPARE(result.value("detail_text").toString(), QStringLiteral("1 false start"));
         QCOMPARE(result.value("unit_text").toString(), QStringLiteral("milliseconds"));
@@ -121,7 +107,7 @@ private slots:
         const QList<qint64> attempts = app.board()->round().attempt_usecs();
         QCOMPARE(attempts, (QList<qint64>{250'000, 250'000, 300'000}));
         app.seconds(1.0);
-        const QVariantMap result = requests.last().at(1).toMap().value("result").toMap();
+        const QVariantMap result = results_record(requests);
         QCOMPARE(result.value("unit_text").toString(), QStringLiteral("ms average of 3"));
         // An average of about 267 ms: under 285 for the second star, over 225 for the third.
         QCOMPARE(result.value("stars").toInt(), 2);
