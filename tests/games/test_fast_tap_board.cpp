@@ -48,18 +48,10 @@ struct Board : BoardFixture<FastTapBoard>
     void run(const QString &step)
     {
         const QStringList word = step.split(' ');
-        if (word[0] == "start")
-            board->start();
-        else if (word[0] == "pause")
-            board->pause();
-        else if (word[0] == "resume")
-            board->resume();
-        else if (word[0] == "up")
+        if (run_board_step(*this, word))
+            return;
+        if (word[0] == "up")
             release(word[1].toInt());
-        else if (word[0] == "wait")
-            now += qint64(word[1].toDouble() * 1e6);
-        else if (word[0] == "frames")
-            frames(word[1].toDouble());
         else if (word[0] == "slow")
             frame(0.5);
         else if (word[0] == "covered")

@@ -63,18 +63,10 @@ struct Board : BoardFixture<NumberRushBoard>
     void run(const QString &step)
     {
         const QStringList word = step.split(' ');
-        if (word[0] == "start")
-            board->start();
-        else if (word[0] == "pause")
-            board->pause();
-        else if (word[0] == "resume")
-            board->resume();
-        else if (word[0] == "finish")
+        if (run_board_step(*this, word))
+            return;
+        if (word[0] == "finish")
             board->finish();
-        else if (word[0] == "frames")
-            frames(word[1].toDouble());
-        else if (word[0] == "wait")
-            now += std::llround(word[1].toDouble() * 1e6);
         else if (word[0] == "tap")
             tap(word[1] == "next" ? board->round().next_number() : word[1].toInt());
         else if (word[0] == "late")

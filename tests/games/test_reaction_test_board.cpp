@@ -89,18 +89,10 @@ struct Board : BoardFixture<ReactionTestBoard>
     void run(const QString &step)
     {
         const QStringList word = step.split(' ');
+        if (run_board_step(*this, word))
+            return;
         const QString &op = word[0];
-        if (op == "start")
-            board->start();
-        else if (op == "pause")
-            board->pause();
-        else if (op == "resume")
-            board->resume();
-        else if (op == "frames")
-            frames(word[1].toDouble());
-        else if (op == "wait")
-            now += qint64(std::llround(word[1].toDouble() * 1e6));
-        else if (op == "go")
+        if (op == "go")
             QVERIFY(frames_until([this] { return round().state() == State::GREEN && !round().is_go_pending(); }));
         else if (op == "unshown") {
             const qint64 delay = round().delay_usec() - round().clock.elapsed_at(now);

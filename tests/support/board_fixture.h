@@ -8,8 +8,11 @@
 
 #include <QQuickItem>
 #include <QRectF>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <cmath>
 
 // One board from its real layout in an offscreen window, configured, seeded and sounding into a
 // log, on a clock the test moves: `now` is the board's time source in microseconds.
@@ -60,3 +63,24 @@ struct BoardFixture
     qint64 now;
     Board *board = nullptr;
 };
+
+// The script steps every board knows: "start", "pause", "resume", "frames S" (through the
+// fixture's own frames) and "wait S" (time passes, no frame). False for any other step.
+template<typename Fixture>
+bool run_board_step(Fixture &fixture, const QStringList &word)
+{
+    const QString &op = word[0];
+    if (op == "start")
+        fixture.board->start();
+    else if (op == "pause")
+        fixture.board->pause();
+    else if (op == "resume")
+        fixture.board->resume();
+    else if (op == "frames")
+        fixture.frames(word[1].toDouble());
+    else if (op == "wait")
+        fixture.now += std::llround(word[1].toDouble() * 1e6);
+    else
+        return false;
+    return true;
+}
