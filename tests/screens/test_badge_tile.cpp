@@ -46,6 +46,33 @@ QImage medal(bool earned, const QColor &colour)
     return image;
 }
 
+// A badge's tile in a shown window, as wide as the screen lays it out and as tall as it asks.
+struct ShownTile
+{
+    // False when the window, the tile or its medal does not come up.
+    bool show(const char *badge, bool earned, int order)
+    {
+        quick.window.show();
+        if (!QTest::qWaitForWindowExposed(&quick.window))
+            return false;
+        tile.reset(quick.create<BadgeTile>(
+            BADGE, [&](BadgeTile &t) { t.setup(zk::Profile::badge(badge), earned, order); }));
+        if (!tile)
+            return false;
+        tile->setParentItem(quick.window.contentItem());
+        tile->setWidth(300);
+        if (!QTest::qWaitFor([this] { return tile->implicitHeight() > 76; }))
+            return false;
+        tile->setHeight(tile->implicitHeight());
+        medal_area = tile->findChild<QQuickItem *>("Medal");
+        return medal_area != nullptr;
+    }
+
+    QuickFixture quick{QSize(300, 320)};
+    std::unique_ptr<BadgeTile> tile;
+    QQuickItem *medal_area = nullptr;
+};
+
 } // namespace
 
 class TestBadgeTile : public QObject
@@ -120,21 +147,12 @@ private slots:
     // panel darker than an earned one's.
     void a_locked_tile_shows_the_padlock()
     {
-        QuickFixture quick(QSize(300, 320));
-        quick.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&quick.window));
-        std::unique_ptr<BadgeTile> tile(quick.create<BadgeTile>(
-            BADGE, [&](BadgeTile &t) { t.setup(zk::Profile::badge("sharer"), false, 11); }));
-        QVERIFY(tile);
-        tile->setParentItem(quick.window.contentItem());
-        tile->setWidth(300);
-        QTRY_VERIFY(tile->implicitHeight() > 76);
-        tile->setHeight(tile->implicitHeight());
-        QQuickItem *medal_area = tile->findChild<QQuickItem *>("Medal");
-        QVERIFY(medal_area);
+        ShownTile shown;
+        QVERIFY(shown.show("sharer", false, 11));
+        const BadgeTile *tile = shown.tile.get();
 
-        const QImage frame = quick.window.grabWindow();
-        const QPoint c = centre_in_scene(*medal_area);
+        const QImage frame = shown.quick.window.grabWindow();
+        const QPoint c = centre_in_scene(*shown.medal_area);
         const QColor panel = frame.pixelColor(tile->mapToScene(QPointF(4, tile->height() / 2)).toPoint());
         const QColor disc = frame.pixelColor(c + QPoint(-22, 10));
         const QColor lock = frame.pixelColor(c + QPoint(0, 8));
@@ -157,24 +175,16 @@ private slots:
     void a_tile_on_screen_redraws_its_medal()
     {
         QFETCH(bool, earned_first);
-        QuickFixture quick(QSize(300, 320));
-        quick.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&quick.window));
-        std::unique_ptr<BadgeTile> tile(quick.create<BadgeTile>(
-            BADGE, [&](BadgeTile &t) { t.setup(zk::Profile::badge("first_round"), earned_first, 0); }));
-        QVERIFY(tile);
-        tile->setParentItem(quick.window.contentItem());
-        tile->setWidth(300);
-        QTRY_VERIFY(tile->implicitHeight() > 76);
-        tile->setHeight(tile->implicitHeight());
-        QQuickItem *medal_area = tile->findChild<QQuickItem *>("Medal");
-        QVERIFY(medal_area);
-        const auto disc = [&] { return quick.window.grabWindow().pixelColor(centre_in_scene(*medal_area) + QPoint(-22, 10)); };
+        ShownTile shown;
+        QVERIFY(shown.show("first_round", earned_first, 0));
+        const auto disc = [&] {
+            return shown.quick.window.grabWindow().pixelColor(centre_in_scene(*shown.medal_area) + QPoint(-22, 10));
+        };
         const auto is_earned_disc = [&](const QColor &c) { return near(c, UiTokens::YELLOW); };
 
         const QColor before = disc();
         QVERIFY2(is_earned_disc(before) == earned_first, qPrintable(before.name()));
-        tile->setup(zk::Profile::badge("first_round"), !earned_first, 0);
+        shown.tile->setup(zk::Profile::badge("first_round"), !earned_first, 0);
         const QColor after = disc();
         QVERIFY2(is_earned_disc(after) == !earned_first, qPrintable(after.name()));
     }
