@@ -3,11 +3,13 @@
 // What the picture tools share: their arguments, the app over a fresh data folder, waits on the
 // real clock, writing a picture, and a round stepped by hand.
 
+#include "app/app_font.h"
 #include "app/app_options.h"
 #include "app/composition_root.h"
 #include "screens/main/main_screen.h"
 #include "screens/play/play_screen.h"
 #include "services/app_state.h"
+#include "services/save_manager.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -56,11 +58,13 @@ struct ShotArgs
     }
 };
 
-// The whole app as main builds it, over a fresh data folder, for a tool to show in its own windows.
+// The whole app as main builds it, with its font, over a fresh data folder, for a tool to show in
+// its own windows.
 struct ShotApp
 {
     explicit ShotApp(bool simulate_services = false)
     {
+        zk::use_app_font();
         options.data_dir = data.path();
         options.simulate_services = simulate_services;
         services = std::make_unique<zk::CompositionRoot>(options);
@@ -91,6 +95,13 @@ struct ShotApp
         if (!board)
             std::fputs("the play screen did not open\n", stderr);
         return board;
+    }
+
+    // Three stars on the first `levels` levels of `game`, so the level gate opens the one after.
+    void give_stars(const QString &game, int levels)
+    {
+        const QString stars = QString(qMax(0, levels), QChar('3')).leftJustified(20, QChar('0'));
+        services->save_manager().set_value(game + QStringLiteral("_stars"), stars);
     }
 
     QTemporaryDir data;

@@ -1,12 +1,10 @@
 // Renders the play screen of a Fast Tap round at its four moments (count-in, a running round,
 // the pause overlay, the end message) into PNGs, stepping the round clock and the frames itself.
 //   zk_play_shots OUT_DIR [LEVEL] [WIDTHxHEIGHT]
-#include "app/app_font.h"
 #include "app/composition_root.h"
 #include "games/fast_tap/fast_tap_board.h"
 #include "screens/main/main_screen.h"
 #include "screens/play/play_screen.h"
-#include "services/save_manager.h"
 
 #include "../shot_tool.h"
 
@@ -30,14 +28,11 @@ int main(int argc, char *argv[])
     const QDir &out = args.out;
     const int level = args.level;
     const QSize size = args.size;
-    zk::use_app_font();
 
     ShotApp shots;
-    zk::CompositionRoot &services = *shots.services;
     // Every level below the one shown holds three stars, so the level gate lets even an expert
     // level through.
-    services.save_manager().set_value(QStringLiteral("fast_tap_stars"),
-                                      QString(qMax(0, level - 1), QChar('3')).leftJustified(20, QChar('0')));
+    shots.give_stars(QStringLiteral("fast_tap"), level - 1);
     QQuickWindow window;
     zk::MainScreen *root = shots.show_root(window, size);
     if (!root)

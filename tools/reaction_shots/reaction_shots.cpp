@@ -2,12 +2,10 @@
 // fake flash (on levels that have them), the go signal (panel or spot), a false start, the state
 // between two reactions (or the end, on a one-reaction level) and the pause.
 //   zk_reaction_shots OUT_DIR [LEVEL] [WIDTHxHEIGHT]
-#include "app/app_font.h"
 #include "app/composition_root.h"
 #include "games/reaction_test/reaction_test_board.h"
 #include "screens/main/main_screen.h"
 #include "screens/play/play_screen.h"
-#include "services/save_manager.h"
 
 #include "../shot_tool.h"
 
@@ -33,11 +31,9 @@ int main(int argc, char *argv[])
     const QDir &out = args.out;
     const int level = args.level;
     const QSize size = args.size;
-    zk::use_app_font();
 
     ShotApp shots;
-    zk::CompositionRoot &services = *shots.services;
-    services.save_manager().set_value(QStringLiteral("reaction_test_stars"), QString(20, QChar('3')));
+    shots.give_stars(QStringLiteral("reaction_test"), 20);
     QQuickWindow window;
     zk::MainScreen *root = shots.show_root(window, size);
     if (!root)

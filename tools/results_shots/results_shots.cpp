@@ -2,7 +2,6 @@
 // failed level with the rewarded unlock on offer, over the simulated ad network, into PNGs.
 // Under xvfb-run the confetti shows (particles need OpenGL).
 //   zk_results_shots OUT_DIR [WIDTHxHEIGHT]
-#include "app/app_font.h"
 #include "app/app_options.h"
 #include "app/composition_root.h"
 #include "platform/simulated_ad_sdk.h"
@@ -50,7 +49,6 @@ int main(int argc, char *argv[])
         return failed;
     const QDir &out = args.out;
     const QSize size = args.size;
-    zk::use_app_font();
 
     ShotApp shots(true);
     zk::CompositionRoot &services = *shots.services;

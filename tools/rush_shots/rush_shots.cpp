@@ -2,13 +2,11 @@
 // level, a mirrored level, the 36-tile level, a wrong flash in the middle of its shake and a
 // paused round, stepping the round clock and the frames itself.
 //   zk_rush_shots OUT_DIR [WIDTHxHEIGHT]
-#include "app/app_font.h"
 #include "app/composition_root.h"
 #include "games/number_rush/number_rush_board.h"
 #include "games/number_rush/tile_grid.h"
 #include "screens/main/main_screen.h"
 #include "screens/play/play_screen.h"
-#include "services/save_manager.h"
 
 #include "../shot_tool.h"
 
@@ -88,11 +86,10 @@ int main(int argc, char *argv[])
     shots.out = args.out;
     shots.size = args.size;
     shots.suffix = QStringLiteral("_%1x%2.png").arg(shots.size.width()).arg(shots.size.height());
-    zk::use_app_font();
 
     ShotApp shot_app;
     // Three stars on every level, so every level is open.
-    shot_app.services->save_manager().set_value(QStringLiteral("number_rush_stars"), QString(20, QChar('3')));
+    shot_app.give_stars(QStringLiteral("number_rush"), 20);
     shots.app = &shot_app;
 
     bool ok = true;
