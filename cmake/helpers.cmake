@@ -12,6 +12,25 @@ macro(zk_include_areas)
   endforeach()
 endmacro()
 
+# A test folder that follows the areas of the layer in `layer_dir`: it includes the file of each
+# area that has one here, in the layer's order, so an area added there needs no line here; a file
+# here that names no area of the layer is an error rather than a test silently left out.
+macro(zk_include_tests_of_areas layer_dir)
+  get_property(_layer_areas GLOBAL PROPERTY ZK_AREAS_${layer_dir})
+  file(GLOB _test_areas RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cmake)
+  foreach(_file IN LISTS _test_areas)
+    string(REGEX REPLACE "\\.cmake$" "" _area ${_file})
+    if(NOT _area IN_LIST _layer_areas)
+      message(FATAL_ERROR "${CMAKE_CURRENT_LIST_DIR}/${_file} is the tests of no area listed in ${layer_dir}")
+    endif()
+  endforeach()
+  foreach(_area IN LISTS _layer_areas)
+    if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${_area}.cmake)
+      include(${CMAKE_CURRENT_LIST_DIR}/${_area}.cmake)
+    endif()
+  endforeach()
+endmacro()
+
 # The QML type registration that qt_add_qml_module writes includes each header by its bare name,
 # so every folder that holds one of the target's headers goes on the target's include path.
 function(zk_include_header_folders target)
