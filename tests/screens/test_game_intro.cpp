@@ -3,6 +3,7 @@
 #include "screens/levels/level_map_screen.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/color_text.h"
 #include "../support/item_search.h"
 #include "../support/screen_fixture.h"
 
@@ -36,11 +37,6 @@ struct Intro
 
     ScreenFixture app;
 };
-
-QString hex(const QColor &color)
-{
-    return color.name(QColor::HexArgb).toUpper();
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "ui/ui_tokens.h"
 
 #include "../support/accessible_name.h"
+#include "../support/color_text.h"
 #include "../support/item_search.h"
 #include "../support/screen_fixture.h"
 
@@ -43,11 +44,6 @@ struct Map
 
     ScreenFixture app;
 };
-
-QString hex(const QColor &color)
-{
-    return color.name(QColor::HexArgb).toUpper();
-}
 
 } // namespace
 

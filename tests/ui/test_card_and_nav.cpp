@@ -8,6 +8,7 @@
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/color_text.h"
 #include "../support/control_fixture.h"
 #include "../support/item_input.h"
 #include "../support/item_search.h"
@@ -38,11 +39,6 @@ Item {
     BottomNav { id: nav; objectName: "Nav"; width: 1080; y: 700 }
 }
 )";
-
-QString hex(const QColor &color)
-{
-    return color.name(QColor::HexArgb);
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/color_text.h"
 #include "../support/control_fixture.h"
 #include "../support/item_input.h"
 
@@ -22,15 +23,6 @@ Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
 
 using zk::BoxStyle;
 using zk::UiTokens;
-
-namespace {
-
-QString hex(const QColor &color)
-{
-    return color.name(QColor::HexArgb).toUpper();
-}
-
-} // namespace
 
 class TestControls : public QObject
 {

@@ -7,6 +7,8 @@
 #include "ui/star_row.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/color_text.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -28,11 +30,6 @@ QImage painted(const QSize &size, const Paint &paint)
     paint(painter);
     painter.end();
     return image;
-}
-
-QString hex(const QColor &color)
-{
-    return color.name(QColor::HexArgb);
 }
 
 // Lowest row of column `x` whose pixel is `color`, or -1.

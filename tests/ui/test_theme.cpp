@@ -3,6 +3,8 @@
 #include "ui/theme.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/color_text.h"
+
 #include <QTest>
 
 using zk::BoxStyle;
@@ -10,11 +12,6 @@ using zk::Theme;
 using zk::UiTokens;
 
 namespace {
-
-QString hex(const QColor &color)
-{
-    return color.name(QColor::HexArgb).toUpper();
-}
 
 QString sides(const BoxStyle &box)
 {
