@@ -47,6 +47,30 @@ public:
     PlayGames play_games;
 };
 
+// The answers and the simulated service, made before the rig that is handed them.
+struct SimulatedService
+{
+    explicit SimulatedService(const SimulatedGamesSdk::Script &script) : sdk(script, answers) {}
+
+    ManualScheduler answers;
+    SimulatedGamesSdk sdk;
+};
+
+// The service started over the simulated one with its first answers in, and spies on the boards
+// and own scores it loads from then on.
+struct StartedRig : SimulatedService, Rig
+{
+    explicit StartedRig(const SimulatedGamesSdk::Script &script, const LeaderboardIds &ids = CONFIGURED)
+        : SimulatedService(script), Rig(sdk, ids)
+    {
+        play_games.start();
+        settle(answers);
+    }
+
+    QSignalSpy scores{&play_games, &PlayGames::scores_loaded};
+    QSignalSpy mine{&play_games, &PlayGames::my_score_loaded};
+};
+
 SimulatedGamesSdk::Script signed_in_script()
 {
     SimulatedGamesSdk::Script script;
@@ -242,24 +266,18 @@ private slots:
         SimulatedGamesSdk::Script script = signed_in_script();
         script.top_scores.insert("lb_fast", {score(1, "Ann", 90, "ann"), score(2, "Zed", 60, "me"),
                                              score(3, "Bob", 50, "")});
-        ManualScheduler answers;
-        SimulatedGamesSdk sdk(script, answers);
-        Rig rig(sdk);
-        QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
-        QSignalSpy mine(&rig.play_games, &PlayGames::my_score_loaded);
-        rig.play_games.start();
-        settle(answers);
+        StartedRig rig(script);
 
         rig.play_games.load_board("fast_tap", span);
-        QVERIFY(sdk.calls().contains(QStringLiteral("load_top_scores lb_fast %1 public max=25 force=1").arg(sdk_span)));
-        QVERIFY(sdk.calls().contains(QStringLiteral("load_player_score lb_fast %1 public").arg(sdk_span)));
-        QCOMPARE(scores.size(), 0);
-        settle(answers);
+        QVERIFY(rig.sdk.calls().contains(QStringLiteral("load_top_scores lb_fast %1 public max=25 force=1").arg(sdk_span)));
+        QVERIFY(rig.sdk.calls().contains(QStringLiteral("load_player_score lb_fast %1 public").arg(sdk_span)));
+        QCOMPARE(rig.scores.size(), 0);
+        settle(rig.answers);
 
-        QCOMPARE(scores.size(), 1);
-        QCOMPARE(scores.at(0).at(0).toString(), "fast_tap");
-        QCOMPARE(scores.at(0).at(1).toInt(), label);
-        const QVariantList entries = scores.at(0).at(2).toList();
+        QCOMPARE(rig.scores.size(), 1);
+        QCOMPARE(rig.scores.at(0).at(0).toString(), "fast_tap");
+        QCOMPARE(rig.scores.at(0).at(1).toInt(), label);
+        const QVariantList entries = rig.scores.at(0).at(2).toList();
         QCOMPARE(entries.size(), 3);
         const QVariantMap first = entries.at(0).toMap();
         QCOMPARE(first, (QVariantMap{{"rank", qint64(1)}, {"name", "Ann"}, {"score_text", "90"},
@@ -267,9 +285,9 @@ private slots:
         QCOMPARE(entries.at(1).toMap().value("is_me").toBool(), true);
         QCOMPARE(entries.at(2).toMap().value("is_me").toBool(), false);
 
-        QCOMPARE(mine.size(), 1);
-        QCOMPARE(mine.at(0).at(1).toInt(), label);
-        const QVariantMap own = mine.at(0).at(2).toMap();
+        QCOMPARE(rig.mine.size(), 1);
+        QCOMPARE(rig.mine.at(0).at(1).toInt(), label);
+        const QVariantMap own = rig.mine.at(0).at(2).toMap();
         QCOMPARE(own.value("rank").toInt(), 2);
         QCOMPARE(own.value("is_me").toBool(), true);
     }
@@ -278,29 +296,23 @@ private slots:
     {
         SimulatedGamesSdk::Script script = signed_in_script();
         script.any_top_scores = {score(1, "Zed", 10, "me")};
-        ManualScheduler answers;
-        SimulatedGamesSdk sdk(script, answers);
-        Rig rig(sdk);
-        QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
-        QSignalSpy mine(&rig.play_games, &PlayGames::my_score_loaded);
-        rig.play_games.start();
-        settle(answers);
+        StartedRig rig(script);
 
-        sdk.answers().set_holding(true);
+        rig.sdk.answers().set_holding(true);
         rig.play_games.load_board("stars", PlayGames::ALL_TIME);
         rig.play_games.load_board("stars", PlayGames::DAILY);
-        QCOMPARE(sdk.answers().held_count(), 4);
-        sdk.answers().release(3); // the newer request answers first
-        sdk.answers().release(2);
-        sdk.answers().release_all();
-        settle(answers);
+        QCOMPARE(rig.sdk.answers().held_count(), 4);
+        rig.sdk.answers().release(3); // the newer request answers first
+        rig.sdk.answers().release(2);
+        rig.sdk.answers().release_all();
+        settle(rig.answers);
 
-        QCOMPARE(scores.size(), 2);
-        QCOMPARE(scores.at(0).at(1).toInt(), int(PlayGames::DAILY));
-        QCOMPARE(scores.at(1).at(1).toInt(), int(PlayGames::ALL_TIME));
-        QCOMPARE(mine.size(), 2);
-        QCOMPARE(mine.at(0).at(1).toInt(), int(PlayGames::DAILY));
-        QCOMPARE(mine.at(1).at(1).toInt(), int(PlayGames::ALL_TIME));
+        QCOMPARE(rig.scores.size(), 2);
+        QCOMPARE(rig.scores.at(0).at(1).toInt(), int(PlayGames::DAILY));
+        QCOMPARE(rig.scores.at(1).at(1).toInt(), int(PlayGames::ALL_TIME));
+        QCOMPARE(rig.mine.size(), 2);
+        QCOMPARE(rig.mine.at(0).at(1).toInt(), int(PlayGames::DAILY));
+        QCOMPARE(rig.mine.at(1).at(1).toInt(), int(PlayGames::ALL_TIME));
     }
 
     void is_me_needs_two_equal_ids_data()
@@ -322,16 +334,11 @@ private slots:
         SimulatedGamesSdk::Script script = signed_in_script();
         script.player_id = player;
         script.top_scores.insert("lb_rush", {score(4, "Someone", 300, holder)});
-        ManualScheduler answers;
-        SimulatedGamesSdk sdk(script, answers);
-        Rig rig(sdk);
-        QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
-        rig.play_games.start();
-        settle(answers);
+        StartedRig rig(script);
         rig.play_games.load_board("number_rush", PlayGames::WEEKLY);
-        settle(answers);
-        QCOMPARE(scores.size(), 1);
-        QCOMPARE(scores.at(0).at(2).toList().at(0).toMap().value("is_me").toBool(), is_me);
+        settle(rig.answers);
+        QCOMPARE(rig.scores.size(), 1);
+        QCOMPARE(rig.scores.at(0).at(2).toList().at(0).toMap().value("is_me").toBool(), is_me);
     }
 
     void board_for_id_data()
@@ -360,21 +367,15 @@ private slots:
 
     void answers_naming_no_board_are_ignored()
     {
-        ManualScheduler answers;
-        SimulatedGamesSdk sdk(signed_in_script(), answers);
-        Rig rig(sdk, ids_of("", "", "", "lb_stars"));
-        QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
-        QSignalSpy mine(&rig.play_games, &PlayGames::my_score_loaded);
-        rig.play_games.start();
-        settle(answers);
+        StartedRig rig(signed_in_script(), ids_of("", "", "", "lb_stars"));
         const QList<GamesScore> list{score(1, "Ann", 5, "ann")};
-        emit sdk.top_scores_loaded("", GamesSdk::TimeSpan::AllTime, list);
-        emit sdk.top_scores_loaded("lb_unknown", GamesSdk::TimeSpan::AllTime, list);
-        emit sdk.player_score_loaded("", GamesSdk::TimeSpan::AllTime, true, list.first());
-        emit sdk.player_score_loaded("lb_stars", GamesSdk::TimeSpan::AllTime, false, GamesScore{});
-        settle(answers);
-        QCOMPARE(scores.size(), 0);
-        QCOMPARE(mine.size(), 0);
+        emit rig.sdk.top_scores_loaded("", GamesSdk::TimeSpan::AllTime, list);
+        emit rig.sdk.top_scores_loaded("lb_unknown", GamesSdk::TimeSpan::AllTime, list);
+        emit rig.sdk.player_score_loaded("", GamesSdk::TimeSpan::AllTime, true, list.first());
+        emit rig.sdk.player_score_loaded("lb_stars", GamesSdk::TimeSpan::AllTime, false, GamesScore{});
+        settle(rig.answers);
+        QCOMPARE(rig.scores.size(), 0);
+        QCOMPARE(rig.mine.size(), 0);
     }
 
     void loads_and_native_view_need_sign_in_and_an_id_data()
@@ -396,19 +397,14 @@ private slots:
         SimulatedGamesSdk::Script script = signed_in_script();
         script.already_signed_in = signed_in;
         script.any_top_scores = {score(1, "Ann", 5, "ann")};
-        ManualScheduler answers;
-        SimulatedGamesSdk sdk(script, answers);
-        Rig rig(sdk, ids_of("", "lb_reaction", "lb_rush", "lb_stars"));
-        QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
-        rig.play_games.start();
-        settle(answers);
-        const qsizetype calls_before = sdk.calls().size();
+        StartedRig rig(script, ids_of("", "lb_reaction", "lb_rush", "lb_stars"));
+        const qsizetype calls_before = rig.sdk.calls().size();
         rig.play_games.load_board(board, PlayGames::DAILY);
         rig.play_games.show_native(board, PlayGames::DAILY);
-        settle(answers);
-        QCOMPARE(sdk.calls().size() > calls_before, asked);
-        QCOMPARE(sdk.calls().contains("show_leaderboard lb_stars daily"), asked);
-        QCOMPARE(scores.size(), asked ? 1 : 0);
+        settle(rig.answers);
+        QCOMPARE(rig.sdk.calls().size() > calls_before, asked);
+        QCOMPARE(rig.sdk.calls().contains("show_leaderboard lb_stars daily"), asked);
+        QCOMPARE(rig.scores.size(), asked ? 1 : 0);
     }
 
     void stand_in_ids_put_every_board_online_in_the_friendly_script()
@@ -421,13 +417,7 @@ private slots:
         QCOMPARE(directions.value(ids.id("number_rush")), false);
         SimulatedGamesSdk::Script script = SimulatedGamesSdk::friendly_script(directions);
         script.answer_delay_ms = 0;
-        ManualScheduler answers;
-        SimulatedGamesSdk sdk(script, answers);
-        Rig rig(sdk, ids);
-        QSignalSpy scores(&rig.play_games, &PlayGames::scores_loaded);
-        QSignalSpy mine(&rig.play_games, &PlayGames::my_score_loaded);
-        rig.play_games.start();
-        settle(answers);
+        StartedRig rig(script, ids);
         QVERIFY(rig.play_games.is_signed_in());
         QVERIFY(!rig.play_games.display_name().isEmpty());
 
@@ -436,13 +426,13 @@ private slots:
             QVERIFY2(rig.play_games.is_configured(board), qPrintable(board));
             rig.play_games.load_board(board, PlayGames::WEEKLY);
         }
-        settle(answers);
-        QCOMPARE(scores.size(), boards.size());
-        QCOMPARE(mine.size(), boards.size());
-        const QVariantList reaction = scores.at(1).at(2).toList();
-        QCOMPARE(scores.at(1).at(0).toString(), "reaction_test");
+        settle(rig.answers);
+        QCOMPARE(rig.scores.size(), boards.size());
+        QCOMPARE(rig.mine.size(), boards.size());
+        const QVariantList reaction = rig.scores.at(1).at(2).toList();
+        QCOMPARE(rig.scores.at(1).at(0).toString(), "reaction_test");
         QVERIFY(reaction.first().toMap().value("score").toInt() < reaction.last().toMap().value("score").toInt());
-        QCOMPARE(mine.at(0).at(2).toMap().value("rank").toInt(), 4);
+        QCOMPARE(rig.mine.at(0).at(2).toMap().value("rank").toInt(), 4);
     }
 
     void without_the_service_only_pending_bests_remain_data()
