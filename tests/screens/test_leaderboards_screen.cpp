@@ -57,6 +57,20 @@ SimulatedGamesSdk::Script signed_in_script()
     return script;
 }
 
+// The screen of `board` online over the simulated games service, each answer held back until the
+// test lets it through.
+struct HeldBoards : ScreenFixture
+{
+    explicit HeldBoards(const QString &board, const SimulatedGamesSdk::Script &script = signed_in_script())
+        : ScreenFixture(Options{.save_text = BESTS, .games_script = script, .online_boards = true})
+    {
+        QCoreApplication::processEvents();
+        simulated_games()->answers().set_holding(true);
+        app_state->open_leaderboards(board);
+        settle();
+    }
+};
+
 } // namespace
 
 class TestLeaderboardsScreen : public QObject
@@ -157,11 +171,7 @@ private slots:
     // Online: "Loading…" then the rows; an empty answer says so and stays; no answer times out.
     void online_load()
     {
-        ScreenFixture app(ScreenFixture::Options{.save_text = BESTS, .games_script = signed_in_script(), .online_boards = true});
-        QCoreApplication::processEvents();
-        app.simulated_games()->answers().set_holding(true);
-        app.app_state->open_leaderboards(QString());
-        app.settle();
+        HeldBoards app{QString()};
         auto *screen = app.screen_as<LeaderboardsScreen>();
         QVERIFY(screen);
         QCOMPARE(text_of(app, "Note"), LeaderboardsScreen::LOADING);
@@ -193,11 +203,7 @@ private slots:
         QFETCH(QString, note_after_timeout);
         SimulatedGamesSdk::Script script = signed_in_script();
         script.any_top_scores.clear();
-        ScreenFixture app(ScreenFixture::Options{.save_text = BESTS, .games_script = script, .online_boards = true});
-        QCoreApplication::processEvents();
-        app.simulated_games()->answers().set_holding(true);
-        app.app_state->open_leaderboards(QStringLiteral("stars"));
-        app.settle();
+        HeldBoards app(QStringLiteral("stars"), script);
         if (answers) {
             app.simulated_games()->answers().release_all();
             QCoreApplication::processEvents();
@@ -221,11 +227,7 @@ private slots:
     void stale_answers_change_nothing()
     {
         QFETCH(QString, what);
-        ScreenFixture app(ScreenFixture::Options{.save_text = BESTS, .games_script = signed_in_script(), .online_boards = true});
-        QCoreApplication::processEvents();
-        app.simulated_games()->answers().set_holding(true);
-        app.app_state->open_leaderboards(QString());
-        app.settle();
+        HeldBoards app{QString()};
         auto *screen = app.screen_as<LeaderboardsScreen>();
         QVERIFY(screen);
         const int fast_tap_answers = app.simulated_games()->answers().held_count();
