@@ -6,12 +6,12 @@
 #include "ui/theme.h"
 
 #include "support/app_window.h"
+#include "support/gui_benchmarks.h"
 #include "support/timing.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include "ui/scaled_painted_item.h"
@@ -61,6 +61,17 @@ void record(benchmark::State &state, const char *name, double total_ns)
     g_ms[name] = ms;
 }
 
+// One drawn item painted over a cleared image of its texture size, as the scene graph does.
+void paint_into(QImage &image, ScaledPaintedItem &item)
+{
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QSizeF size = item.size();
+    if (size.width() > 0 && size.height() > 0)
+        painter.scale(image.width() / size.width(), image.height() / size.height());
+    item.paint(&painter);
+}
+
 // Every drawn item of the home screen (and the root's backdrop) painted once into an image of its
 // texture size, as the scene graph asks of them on the first frame.
 void BM_PaintHomeWidgets(benchmark::State &state)
@@ -74,15 +85,8 @@ void BM_PaintHomeWidgets(benchmark::State &state)
     double total_ns = 0;
     for (auto _ : state) {
         const auto begin = Clock::now();
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            QImage &image = images[std::size_t(i)];
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            const QSizeF size = items[i]->size();
-            if (size.width() > 0 && size.height() > 0)
-                painter.scale(image.width() / size.width(), image.height() / size.height());
-            items[i]->paint(&painter);
-        }
+        for (qsizetype i = 0; i < items.size(); ++i)
+            paint_into(images[std::size_t(i)], *items[i]);
         total_ns += ns_since(begin);
     }
     state.counters["items"] = double(items.size());
@@ -93,14 +97,8 @@ void BM_PaintHomeWidgets(benchmark::State &state)
     for (qsizetype i = 0; i < items.size(); ++i) {
         QImage &image = images[std::size_t(i)];
         const auto begin = Clock::now();
-        for (int repeat = 0; repeat < 5; ++repeat) {
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            const QSizeF size = items[i]->size();
-            if (size.width() > 0 && size.height() > 0)
-                painter.scale(image.width() / size.width(), image.height() / size.height());
-            items[i]->paint(&painter);
-        }
+        for (int repeat = 0; repeat < 5; ++repeat)
+            paint_into(image, *items[i]);
         const double ms = ns_since(begin) / 5e6;
         QQuickItem *named = items[i];
         while (named && named->objectName().isEmpty())
@@ -192,10 +190,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::run_gui_benchmarks(argc, argv);
     auto ratio = [](const char *a, const char *b) {
         return g_ms.count(a) && g_ms.count(b) && g_ms[b] > 0 ? g_ms[a] / g_ms[b] : 0.0;
     };
