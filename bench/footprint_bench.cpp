@@ -136,36 +136,36 @@ void BM_IdleBareWindow(benchmark::State &state)
     }
 }
 
-void BM_IdleHome(benchmark::State &state)
+// The idle frames of the screen that `open` asks a fresh app for.
+template<typename Open>
+void idle_screen(benchmark::State &state, const char *what, Open open)
 {
     for (auto _ : state) {
         App app;
-        app.services->app_state().go_home();
-        record_idle(state, "home", count_idle(app.presented));
+        open(app.services->app_state());
+        record_idle(state, what, count_idle(app.presented));
     }
+}
+
+void BM_IdleHome(benchmark::State &state)
+{
+    idle_screen(state, "home", [](AppState &screens) { screens.go_home(); });
 }
 
 void BM_IdleLevelMap(benchmark::State &state)
 {
-    for (auto _ : state) {
-        App app;
-        app.services->app_state().open_levels(QStringLiteral("fast_tap"));
-        record_idle(state, "fast_tap level map", count_idle(app.presented));
-    }
+    idle_screen(state, "fast_tap level map",
+                [](AppState &screens) { screens.open_levels(QStringLiteral("fast_tap")); });
 }
 
 void BM_IdleStats(benchmark::State &state)
 {
-    for (auto _ : state) {
-        if (!MainScreen::SCREENS.contains(AppState::STATS)) {
-            g_idle_note = QStringLiteral("stats: skipped, no stats screen is registered in this build");
-            state.SkipWithError("no stats screen registered");
-            return;
-        }
-        App app;
-        app.services->app_state().open_stats();
-        record_idle(state, "stats", count_idle(app.presented));
+    if (!MainScreen::SCREENS.contains(AppState::STATS)) {
+        g_idle_note = QStringLiteral("stats: skipped, no stats screen is registered in this build");
+        state.SkipWithError("no stats screen registered");
+        return;
     }
+    idle_screen(state, "stats", [](AppState &screens) { screens.open_stats(); });
 }
 
 void BM_IdlePausedRound(benchmark::State &state)
