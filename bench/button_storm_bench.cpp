@@ -6,11 +6,11 @@
 #include "services/app_state.h"
 
 #include "support/app_window.h"
+#include "support/gui_benchmarks.h"
 #include "support/times_reporter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickItem>
 
@@ -109,11 +109,8 @@ BENCHMARK(BM_QueuedPauseRestartPairs)->Arg(100)->Arg(1000)->UseManualTime()->Uni
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     bench::TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::run_gui_benchmarks(argc, argv, &reporter);
     const auto small = reporter.ns.find("BM_QueuedPauseRestartPairs/100/iterations:3/manual_time");
     const auto large = reporter.ns.find("BM_QueuedPauseRestartPairs/1000/iterations:3/manual_time");
     if (small != reporter.ns.end() && large != reporter.ns.end() && small->second > 0)

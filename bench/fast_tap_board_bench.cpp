@@ -10,6 +10,7 @@
 #include "games/fast_tap/tap_target.h"
 #include "services/save_manager.h"
 
+#include "support/gui_benchmarks.h"
 #include "support/running_round.h"
 #include "support/timing.h"
 
@@ -294,9 +295,6 @@ int main(int argc, char **argv)
     qputenv("QT_QUICK_BACKEND", "software");
     // A requested update is rendered at the next pass of the event loop, not 5 ms later.
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::run_gui_benchmarks(argc, argv);
     return 0;
 }

@@ -7,11 +7,11 @@
 #include "services/openal_output.h"
 
 #include "support/app_window.h"
+#include "support/gui_benchmarks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -120,10 +120,7 @@ BENCHMARK(BM_IdlePausedRound)->UseManualTime()->Iterations(1)->Unit(benchmark::k
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::run_gui_benchmarks(argc, argv);
     const auto floor = percent_of_core.find("BM_IdleBareWindow");
     std::printf("\nidle processor time over %d s, %% of one core (goal <= 0.5 for the game's screens):\n", IDLE_MS / 1000);
     for (const auto &[name, percent] : percent_of_core) {

@@ -14,6 +14,7 @@
 #include "ui/ui_tokens.h"
 
 #include "empty_call_floor.h"
+#include "support/gui_benchmarks.h"
 #include "support/running_round.h"
 #include "support/timing.h"
 
@@ -329,10 +330,8 @@ BENCHMARK(BM_PaintFloorOneTile)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::run_gui_benchmarks(argc, argv, &reporter);
     reporter.print_ratios();
     // The two goals and the touch floor, side by side with Fast Tap's figures.
     const auto ns = [&](const char *name) {
@@ -351,6 +350,5 @@ int main(int argc, char **argv)
     std::printf("\n%-24s %12s %12s %10s %11s %11s\n", "figure", "Number Rush", "Fast Tap", "goal", "rush/floor", "tap/floor");
     row("frame (process+paint)", "BM_NumberRushFrame36", "BM_FastTapFrameClassic", 500.0, "BM_PaintFloorOneTile");
     row("touch to next / score", "BM_NumberRushTouchToNext", "BM_FastTapTouchToScore", 50.0, "BM_TouchFloorBareWindow");
-    benchmark::Shutdown();
     return 0;
 }

@@ -3,10 +3,10 @@
 // platform hands events to Qt. The floor is the platform's own rounding: each stamp loses the
 // microseconds of its millisecond, measured on the same presses.
 #include "../tests/support/reaction_timing_rig.h"
+#include "support/gui_benchmarks.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
@@ -79,9 +79,6 @@ BENCHMARK(BM_ReactionTimingError)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    zk::bench::run_gui_benchmarks(argc, argv);
     return 0;
 }
