@@ -79,6 +79,28 @@ QImage through(PictureCache &cache, const QString &what, const QTransform &trans
     return image;
 }
 
+// A cache over a temporary folder for `build`, that has drawn the drawing once at `transform`
+// and written its picture.
+struct OneKept
+{
+    explicit OneKept(const QString &build, const QTransform &transform = {})
+    {
+        cache.set_folder(folder.path(), build);
+        through(cache, QStringLiteral("drawing"), transform, draws);
+    }
+
+    // The file of the one picture, in the folder of the build "build".
+    QString picture() const
+    {
+        const QDir pictures(QDir(folder.path()).filePath(QStringLiteral("build")));
+        return pictures.filePath(pictures.entryList(QDir::Files).value(0));
+    }
+
+    QTemporaryDir folder;
+    PictureCache cache;
+    int draws = 0;
+};
+
 int files_in(const QString &folder)
 {
     int count = 0;
@@ -200,26 +222,19 @@ private slots:
         QFETCH(QTransform, transform);
         QFETCH(QString, build);
         QFETCH(bool, drawn_again);
-        QTemporaryDir folder;
-        PictureCache cache;
-        cache.set_folder(folder.path(), QStringLiteral("build"));
-        int draws = 0;
-        through(cache, QStringLiteral("drawing"), QTransform::fromScale(0.5, 0.5), draws);
-        cache.set_folder(folder.path(), build);
-        QCOMPARE(through(cache, what, transform, draws, size), drawn_directly(transform, size));
-        QCOMPARE(draws, drawn_again ? 2 : 1);
+        OneKept kept(QStringLiteral("build"), QTransform::fromScale(0.5, 0.5));
+        kept.cache.set_folder(kept.folder.path(), build);
+        QCOMPARE(through(kept.cache, what, transform, kept.draws, size), drawn_directly(transform, size));
+        QCOMPARE(kept.draws, drawn_again ? 2 : 1);
     }
 
     void a_new_build_clears_the_pictures_of_the_old()
     {
-        QTemporaryDir folder;
-        PictureCache cache;
-        cache.set_folder(folder.path(), QStringLiteral("old"));
-        int draws = 0;
-        through(cache, QStringLiteral("drawing"), QTransform(), draws);
-        cache.set_folder(folder.path(), QStringLiteral("new"));
+        OneKept kept(QStringLiteral("old"));
+        QCOMPARE(files_in(kept.folder.path()), 1);
+        kept.cache.set_folder(kept.folder.path(), QStringLiteral("new"));
         QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(files_in(folder.path()), 0);
+        QCOMPARE(files_in(kept.folder.path()), 0);
     }
 
     void a_folder_over_its_cap_keeps_the_pictures_used_last_data()
@@ -251,20 +266,14 @@ private slots:
     // Taken from the cache, a picture counts as used now, so it outlives ones used less lately.
     void a_picture_taken_counts_as_used()
     {
-        QTemporaryDir folder;
-        PictureCache cache;
-        cache.set_folder(folder.path(), QStringLiteral("build"));
-        int draws = 0;
-        through(cache, QStringLiteral("drawing"), QTransform(), draws);
-        QDir pictures(QDir(folder.path()).filePath(QStringLiteral("build")));
-        const QString name = pictures.entryList(QDir::Files).value(0);
-        QFile file(pictures.filePath(name));
+        OneKept kept(QStringLiteral("build"));
+        QFile file(kept.picture());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QDateTime long_ago = QDateTime::currentDateTimeUtc().addDays(-30);
         QVERIFY(file.setFileTime(long_ago, QFileDevice::FileModificationTime));
         file.close();
-        through(cache, QStringLiteral("drawing"), QTransform(), draws);
-        QCOMPARE(draws, 1);
+        through(kept.cache, QStringLiteral("drawing"), QTransform(), kept.draws);
+        QCOMPARE(kept.draws, 1);
         QVERIFY(QFileInfo(file).lastModified() > long_ago.addDays(29));
     }
 
@@ -338,19 +347,13 @@ private slots:
 
     void a_damaged_picture_is_drawn_again()
     {
-        QTemporaryDir folder;
-        PictureCache cache;
-        cache.set_folder(folder.path(), QStringLiteral("build"));
-        int draws = 0;
-        through(cache, QStringLiteral("drawing"), QTransform(), draws);
-        const QDir pictures(QDir(folder.path()).filePath(QStringLiteral("build")));
-        const QString file = pictures.filePath(pictures.entryList(QDir::Files).value(0));
-        QFile damaged(file);
+        OneKept kept(QStringLiteral("build"));
+        QFile damaged(kept.picture());
         QVERIFY(damaged.open(QIODevice::ReadWrite));
         QVERIFY(damaged.resize(damaged.size() / 2));
         damaged.close();
-        QCOMPARE(through(cache, QStringLiteral("drawing"), QTransform(), draws), drawn_directly(QTransform()));
-        QCOMPARE(draws, 2);
+        QCOMPARE(through(kept.cache, QStringLiteral("drawing"), QTransform(), kept.draws), drawn_directly(QTransform()));
+        QCOMPARE(kept.draws, 2);
     }
 
     void without_a_folder_it_only_draws()
