@@ -4,7 +4,12 @@
 #include "screens/main/main_screen.h"
 #include "screens/registered_screens.h"
 #include "services/app_state.h"
+#include "ui/avatar_halo.h"
+#include "ui/game_card_painting.h"
+#include "ui/game_icon.h"
+#include "ui/glow_text.h"
 #include "ui/picture_cache.h"
+#include "ui/styled_box.h"
 
 #include "../support/step_driver.h"
 
@@ -34,9 +39,23 @@ void count_problems(QtMsgType type, const QMessageLogContext &context, const QSt
     previous_handler(type, context, message);
 }
 
+// Whether `window` shows an item of a kind that keeps its picture: a screen showing none keeps
+// nothing, and its cold and warm starts are the same by themselves.
+bool shows_kept_drawing(QQuickWindow &window)
+{
+    for (QQuickItem *item : window.contentItem()->findChildren<QQuickItem *>()) {
+        const bool kept = qobject_cast<zk::StyledBox *>(item) || qobject_cast<zk::GlowText *>(item)
+                          || qobject_cast<zk::GameIcon *>(item) || qobject_cast<zk::GameCardPainting *>(item)
+                          || qobject_cast<zk::AvatarHalo *>(item);
+        if (kept && item->isVisible() && item->width() > 0 && item->height() > 0)
+            return true;
+    }
+    return false;
+}
+
 // `screen` as the app shows it once its fade-in is over, with pictures kept under `cache_folder`
-// (none: the cache is off).
-QImage picture_of(const QString &screen, const QString &cache_folder)
+// (none: the cache is off); `kept_shown` tells whether it shows anything that keeps a picture.
+QImage picture_of(const QString &screen, const QString &cache_folder, bool *kept_shown = nullptr)
 {
     zk::PictureCache::shared().set_folder(cache_folder, QStringLiteral("build"));
     QImage shot;
@@ -66,6 +85,8 @@ QImage picture_of(const QString &screen, const QString &cache_folder)
                 particles->setVisible(false);
         }
         shot = window.grabWindow();
+        if (kept_shown)
+            *kept_shown = shows_kept_drawing(window);
         QThreadPool::globalInstance()->waitForDone();
     }
     zk::PictureCache::shared().set_folder(QString(), QString());
@@ -128,8 +149,9 @@ private slots:
         QTemporaryDir cache;
         const QImage drawn = picture_of(screen, QString());
         QVERIFY(!drawn.isNull());
-        const QImage cold = picture_of(screen, cache.path());
-        QVERIFY(!QDir(cache.filePath("build")).isEmpty(QDir::Files));
+        bool kept_shown = false;
+        const QImage cold = picture_of(screen, cache.path(), &kept_shown);
+        QCOMPARE(!QDir(cache.filePath("build")).isEmpty(QDir::Files), kept_shown);
         const QImage warm = picture_of(screen, cache.path());
         QCOMPARE(cold, drawn);
         QCOMPARE(warm, drawn);
