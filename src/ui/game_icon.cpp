@@ -66,10 +66,14 @@ void GameIcon::set_number_color(const QColor &color)
     emit number_color_changed();
 }
 
+QString GameIcon::picture_key() const
+{
+    return PictureCache::item_key(*this, {QFont().key()});
+}
+
 void GameIcon::paint(QPainter *painter)
 {
-    // The digits take the app's font.
-    PictureCache::shared().paint(*painter, PictureCache::item_key(*this, {QFont().key()}), [this](QPainter &p) {
+    PictureCache::shared().paint(*painter, picture_key(), [this](QPainter &p) {
         paint_game_icon(p, box(), _game_id, _disc_color, _symbol_color, _number_color);
     });
 }

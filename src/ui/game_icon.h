@@ -41,6 +41,9 @@ public:
     QColor number_color() const { return _number_color; }
     void set_number_color(const QColor &color);
 
+    // What the icon's picture is kept under in the picture cache: its digits take the app's font.
+    QString picture_key() const;
+
     void paint(QPainter *painter) override;
 
 signals:

@@ -158,6 +158,8 @@ QString key_of(const QString &kind, const Change &change = {})
         return box->picture_key();
     if (auto *glow = qobject_cast<zk::GlowText *>(item.get()))
         return glow->picture_key();
+    if (auto *icon = qobject_cast<zk::GameIcon *>(item.get()))
+        return icon->picture_key();
     return PictureCache::item_key(*item);
 }
 
@@ -316,6 +318,19 @@ private slots:
         QFETCH(Change, change);
         QFETCH(bool, same);
         QCOMPARE(key_of(kind, change) == key_of(kind), same);
+    }
+
+    // The icon's digits take the app's font, which is no property of the icon.
+    void an_icon_key_follows_the_app_font()
+    {
+        const QString before = key_of("icon");
+        const QFont app_font = QGuiApplication::font();
+        QFont other = app_font;
+        other.setFamily(app_font.family() + QStringLiteral(" Other"));
+        QGuiApplication::setFont(other);
+        const QString after = key_of("icon");
+        QGuiApplication::setFont(app_font);
+        QVERIFY(after != before);
     }
 
     // A box whose look keeps changing would fill the cache with pictures never seen again.
