@@ -31,7 +31,22 @@ void grab_when_settled(QQuickWindow &window, MainScreen &root, const QString &fi
         callback(code);
     };
 
-    auto grab = [&window, file, report] {
+    // A picture of a screen that could not be built would pass a broken install as a working one.
+    auto fail = [report] {
+        qCritical("Could not draw the window: a screen's layout failed to load.");
+        report(1);
+    };
+    if (root.has_failed()) {
+        QTimer::singleShot(0, &window, fail);
+        return;
+    }
+    QObject::connect(&root, &MainScreen::layout_failed, &window, fail);
+
+    auto grab = [&window, &root, file, report, fail] {
+        if (root.has_failed()) {
+            fail();
+            return;
+        }
         const QImage image = window.grabWindow();
         if (image.isNull()) {
             qCritical("Could not draw the window.");
@@ -54,10 +69,11 @@ void grab_when_settled(QQuickWindow &window, MainScreen &root, const QString &fi
         window.update();
     };
 
-    // Answers still on their way would change the screen after the picture: wait them out.
+    // Answers still on their way would change the screen after the picture: wait them out. The
+    // other screens' layouts are waited for too, so a grab also tells that every one of them loads.
     auto when_quiet = std::make_shared<std::function<void()>>();
-    *when_quiet = [&window, busy, after_frame, weak = std::weak_ptr<std::function<void()>>(when_quiet)] {
-        if (!busy || !busy()) {
+    *when_quiet = [&window, &root, busy, after_frame, weak = std::weak_ptr<std::function<void()>>(when_quiet)] {
+        if (!root.is_loading_screens() && (!busy || !busy())) {
             after_frame();
             return;
         }

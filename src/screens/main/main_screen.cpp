@@ -107,6 +107,29 @@ bool MainScreen::is_settled() const
     return !_fade || _fade->state() != QAbstractAnimation::Running;
 }
 
+bool MainScreen::has_failed() const
+{
+    return _failed;
+}
+
+bool MainScreen::is_loading_screens() const
+{
+    if (!_engine)
+        return false;
+    if (!_others_requested)
+        return true;
+    return std::any_of(_components.cbegin(), _components.cend(),
+                       [](const QQmlComponent *component) { return component->isLoading(); });
+}
+
+void MainScreen::_fail(const QQmlComponent *component)
+{
+    if (component)
+        log_errors(*component);
+    _failed = true;
+    emit layout_failed();
+}
+
 void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, const ScreenServices &services,
                        const Device &device, const ScreenTable &screens,
                        const std::function<void(AppState &)> &first_request)
@@ -162,7 +185,7 @@ QQmlComponent *MainScreen::component_for(const QString &screen)
     // Not loaded yet, or still loading in the background: the type loader completes it now.
     auto *now = new QQmlComponent(_engine, _screens.value(screen), QQmlComponent::PreferSynchronous, this);
     if (now->isError())
-        log_errors(*now);
+        _fail(now);
     delete component;
     _components.insert(screen, now);
     return now;
@@ -172,16 +195,17 @@ void MainScreen::load_other_screens()
 {
     if (!_engine)
         return;
+    _others_requested = true;
     for (auto it = _screens.cbegin(); it != _screens.cend(); ++it) {
         if (_components.contains(it.key()))
             continue;
         auto *component = new QQmlComponent(_engine, it.value(), QQmlComponent::Asynchronous, this);
         if (component->isError())
-            log_errors(*component);
+            _fail(component);
         else if (component->isLoading())
-            connect(component, &QQmlComponent::statusChanged, this, [component](QQmlComponent::Status status) {
+            connect(component, &QQmlComponent::statusChanged, this, [this, component](QQmlComponent::Status status) {
                 if (status == QQmlComponent::Error)
-                    log_errors(*component);
+                    _fail(component);
             });
         _components.insert(it.key(), component);
     }
@@ -192,12 +216,13 @@ void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
     QQmlComponent *component = component_for(screen);
     if (!component) {
         qCritical().noquote() << QStringLiteral("No scene registered for screen: %1").arg(screen);
+        _fail(nullptr);
         return;
     }
     QObject *object = component->beginCreate(component->engine()->rootContext());
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
-        log_errors(*component);
+        _fail(component);
         delete object;
         return;
     }

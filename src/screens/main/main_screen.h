@@ -72,6 +72,11 @@ public:
     QQuickItem *current() const;
     // The fade-in of the current screen is over (or there is nothing to fade).
     bool is_settled() const;
+    // A screen's layout could not be loaded or built (its errors were logged).
+    bool has_failed() const;
+    // The layouts of the other screens, loaded in the background once the first has faded in,
+    // are not all loaded yet.
+    bool is_loading_screens() const;
 
 public slots:
     void show_screen(const QString &screen, const QVariantMap &params);
@@ -86,6 +91,8 @@ signals:
     void screen_shown();
     // Back on the home screen: the app should end.
     void quit_requested();
+    // A screen's layout has just failed; has_failed() now answers true.
+    void layout_failed();
 
 private:
     void start(QQmlEngine &engine, QQuickWindow &window, const ScreenServices &services,
@@ -98,6 +105,7 @@ private:
     void deliver_release(const TouchPoint &point);
     QQmlComponent *component_for(const QString &screen);
     void load_other_screens();
+    void _fail(const QQmlComponent *component);
 
     QPointer<QQmlEngine> _engine;
     ScreenTable _screens;
@@ -111,6 +119,8 @@ private:
     InputFilter *_input = nullptr;
     QMargins _margins;
     bool _app_active = true;
+    bool _others_requested = false;
+    bool _failed = false;
 };
 
 } // namespace zk
