@@ -7,6 +7,7 @@
 #include "app/plugin_preload.h"
 #include "ui/picture_cache.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -14,10 +15,26 @@
 
 namespace zk {
 
+namespace {
+
+// OpenAL Soft finds a build tree's alsoft.conf beside the executable; an install keeps it with the
+// shared data instead, out of the bin folder, and names it here before the first device opens.
+void use_installed_audio_config()
+{
+    const QString config = QCoreApplication::applicationDirPath() + QStringLiteral("/" ZK_DATA_FROM_BIN "/alsoft.conf");
+    if (!qEnvironmentVariableIsSet("ALSOFT_CONF") && QFileInfo::exists(config))
+        qputenv("ALSOFT_CONF", QFile::encodeName(config));
+}
+
+} // namespace
+
 int run_game(const AppOptions &options, const std::function<void(QQuickWindow &)> &before_show)
 {
     QGuiApplication::setApplicationName(QStringLiteral("zorp_kix"));
     QGuiApplication::setOrganizationName(QStringLiteral("zorp_kix"));
+    // Names the desktop entry, and on Wayland it is the window's app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZK_APP_ID));
+    use_installed_audio_config();
 
     const PluginPreload plugins;
     AppFontLoader font;

@@ -13,3 +13,4 @@ target_link_libraries(zk_services PUBLIC ${OPENAL_LIBRARY})
 # the tap within a few milliseconds, and the clips' own rate, so nothing is resampled.
 file(WRITE ${CMAKE_BINARY_DIR}/alsoft.conf
   "[general]\nfrequency = 44100\nperiod_size = 128\nperiods = 3\n")
+install(FILES ${CMAKE_BINARY_DIR}/alsoft.conf DESTINATION ${CMAKE_INSTALL_DATADIR}/${ZK_PACKAGE_NAME})
