@@ -4,10 +4,13 @@ set(CPACK_PACKAGE_VENDOR "The ZORP KIX! authors")
 set(CPACK_PACKAGE_CONTACT "The ZORP KIX! authors <${ZK_MAINTAINER_MAIL}>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reflex game of three touch mini-games")
-set(CPACK_PACKAGE_DESCRIPTION "A casual reflex game made for a phone held upright: Fast Tap, Reaction
-Test and Number Rush, each with classic free play that keeps a personal best and a ladder of 20
-levels with stars, a player profile with badges, stats and a share card of a result.")
+set(CPACK_PACKAGE_DESCRIPTION "A casual reflex game made for a phone held upright: Fast Tap,
+Reaction Test and Number Rush, each with classic free play that keeps a
+personal best and a ladder of 20 levels with stars, a player profile with
+badges, stats and a share card of a result.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${ZK_PACKAGE_NAME})
+# The paths built into the desktop entry are the ones the package installs to.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
