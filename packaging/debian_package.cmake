@@ -18,9 +18,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # Library packages from dpkg-shlibdeps; the QML modules, which it cannot see, are added when the
 # package is made (debian_package_depends.cmake), from the imports of the QML files.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build's libraries are not in this system's dpkg database, where dpkg-shlibdeps looks:
+# their packages come from the sysroot's file list instead (without version bounds).
 if(CMAKE_CROSSCOMPILING)
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ZK_DEBIAN_ARCH})
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_ZK_OBJDUMP ${CMAKE_OBJDUMP})
+  set(CPACK_ZK_GAME ${CMAKE_BINARY_DIR}/zorp_kix)
+else()
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 set(CPACK_ZK_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 set(CPACK_ZK_OWN_QML_DIR ${QT_QML_OUTPUT_DIRECTORY})

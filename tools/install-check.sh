@@ -51,10 +51,16 @@ if [ "$arch" = amd64 ]; then
 else
   mmdebstrap --quiet --variant=extract --arch=arm64 --include="$deb" bookworm "$root"
   libs=/lib/aarch64-linux-gnu:/usr/lib/aarch64-linux-gnu
-  # qemu-user looks up absolute paths in the root first, so Qt finds the root's plugins and modules.
-  in_root() { qemu-aarch64-static -L "$root" -E LD_LIBRARY_PATH="$libs" "$root$1" "${@:2}"; }
+  # qemu-user looks most paths up in the root first, but not Qt's check that its plugin and
+  # module folders exist: those are named outright.
+  under_qemu() { # under_qemu ROOT PROGRAM ARGS...
+    local r=$1 qt=$1/usr/lib/aarch64-linux-gnu/qt6
+    qemu-aarch64-static -L "$r" -E LD_LIBRARY_PATH="$libs" -E QT_PLUGIN_PATH="$qt/plugins" \
+      -E QML_IMPORT_PATH="$qt/qml" "${@:2}"
+  }
+  in_root() { under_qemu "$root" "$root$1" "${@:2}"; }
   sysroot="$(tools/arm64-sysroot.sh)"
-  built_game() { qemu-aarch64-static -L "$sysroot" -E LD_LIBRARY_PATH="$libs" "$build/zorp_kix" "$@"; }
+  built_game() { under_qemu "$sysroot" "$build/zorp_kix" "$@"; }
   # Extracted packages are not in the root's database: the module's folder goes by hand.
   remove_module() { rm -rf "$root/usr/lib/aarch64-linux-gnu/qt6/qml/QtQuick/Layouts"; }
   # qemu-user finds a path that the root lacks outside it, so the game writes here directly.
