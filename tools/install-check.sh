@@ -49,7 +49,10 @@ if [ "$arch" = amd64 ]; then
   built_game() { "$build/zorp_kix" "$@"; }
   remove_module() { chroot "$root" dpkg --remove --force-depends "$removed_module" >/dev/null; }
 else
-  mmdebstrap --quiet --variant=extract --arch=arm64 --include="$deb" bookworm "$root"
+  mmdebstrap --quiet --variant=extract --arch=arm64 --include="$deb" \
+    --hook-dir=/usr/share/mmdebstrap/hooks/file-mirror-automount bookworm "$root"
+  # The hook leaves the package bound into the root in this variant.
+  umount "$root$deb" 2>/dev/null || true
   libs=/lib/aarch64-linux-gnu:/usr/lib/aarch64-linux-gnu
   # qemu-user looks most paths up in the root first, but not Qt's check that its plugin and
   # module folders exist: those are named outright.
@@ -73,11 +76,15 @@ game=/usr/games/zorp_kix
 screens="$(in_root "$game" --help | tr '\n' ' ' | sed -E 's/.*--open SCREEN[^(]*\(([^)]*)\).*/\1/' | tr -d ' ' | tr ',' ' ')"
 [ -n "$screens" ] || { echo "install-check: no screens in --help" >&2; exit 1; }
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ALSOFT_DRIVERS=null
+# Every run draws its pictures afresh: a picture cache kept by another build with the same sources
+# (the other architecture's) would hand over its own drawings.
+export XDG_CACHE_HOME="$work/cache"
 
 failures=0
 shoot() { # shoot WHERE SCREEN: runs one game with a fresh save and grabs the screen
   local where=$1 screen=$2 data picture code=0
   data="$(mktemp -d "$work/data.XXXX")"
+  rm -rf "$XDG_CACHE_HOME" "$root$XDG_CACHE_HOME"
   if [ "$where" = installed ]; then
     rm -rf "$outside"
     mkdir -p "$outside"
@@ -119,7 +126,7 @@ done
 
 # The low-latency audio settings are read from the shared data, not from beside the executable.
 ALSOFT_LOGLEVEL=3 in_root "$game" --data-dir "$inside/audio" --grab "$inside/audio.png" >"$work/audio.log" 2>&1 || true
-if grep -q "Loading config /usr/games/../share/zorp-kix/alsoft.conf" "$work/audio.log"; then
+if grep -q "Loading config .*/usr/games/../share/zorp-kix/alsoft.conf" "$work/audio.log"; then
   echo "ok   the audio settings come from /usr/share/zorp-kix/alsoft.conf"
 else
   echo "FAIL the installed game does not read /usr/share/zorp-kix/alsoft.conf"
