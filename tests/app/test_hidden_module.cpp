@@ -23,6 +23,8 @@ private slots:
         QTest::addColumn<QString>("error");
 
         // The mirror itself must run the game, or the other rows would pass for the wrong reason.
+        // Where the loader stops on a hidden module (its qmldir or its plugin) varies with how the
+        // module was reached, so a row expects the module's name in the error line.
         QTest::newRow("nothing hidden") << "" << "stats" << 0 << "";
         QTest::newRow("layouts hidden, the screen that imports them")
             << "QtQuick/Layouts" << "stats" << 1 << "module \"QtQuick.Layouts\" is not installed";
@@ -31,7 +33,7 @@ private slots:
         QTest::newRow("particles hidden") << "QtQuick/Particles" << "settings" << 1
                                           << "module \"QtQuick.Particles\" is not installed";
         QTest::newRow("templates hidden: no control can be built")
-            << "QtQuick/Templates" << "home" << 1 << "module \"QtQuick.Templates\" is not installed";
+            << "QtQuick/Templates" << "home" << 1 << "module \"QtQuick.Templates\"";
     }
 
     void grab_of_a_broken_install()
