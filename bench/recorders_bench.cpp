@@ -26,20 +26,37 @@ constexpr qint64 NOW = 1'800'000'000;
 class MemoryFileSystem : public zk::FileSystem
 {
 public:
-    bool exists(const QString &path) override { return _files.contains(path); }
-    Entry entry(const QString &path) override { return _files.contains(path) ? Entry::FILE : Entry::MISSING; }
-    int read_capped(const QString &path, qint64, QByteArray &out) override
+    int make_dirs(const QByteArray &) override { return 0; }
+    int open_dir(const QByteArray &, int &dir) override
     {
-        out = _files.value(path);
+        dir = 3;
         return 0;
     }
-    int make_dirs(const QString &) override { return 0; }
-    int check_private_dir(const QString &) override { return 0; }
-    int open_write(const QString &path, int &fd) override
+    int open_sub_dir(int, const QString &, int &sub) override
     {
-        _open = path;
-        _files[path].clear();
-        fd = 3;
+        sub = 4;
+        return 0;
+    }
+    int check_private_dir(int) override { return 0; }
+    int lock(int, const QString &, int &fd) override
+    {
+        fd = 5;
+        return 0;
+    }
+    Status status(int, const QString &name) override
+    {
+        return Status{_files.contains(name) ? Entry::FILE : Entry::MISSING, 0, 0};
+    }
+    int read_capped(int, const QString &name, qint64, QByteArray &out) override
+    {
+        out = _files.value(name);
+        return 0;
+    }
+    int open_write(int, const QString &name, int &fd) override
+    {
+        _open = name;
+        _files[name].clear();
+        fd = 6;
         return 0;
     }
     int write_all(int, const char *data, qint64 size) override
@@ -49,15 +66,21 @@ public:
     }
     int sync(int) override { return 0; }
     int close(int) override { return 0; }
-    int rename(const QString &from, const QString &to) override
+    int rename(int, const QString &from, const QString &to) override
     {
         _files[to] = _files.take(from);
         return 0;
     }
-    int sync_dir(const QString &) override { return 0; }
-    int remove(const QString &path) override
+    int link(int, const QString &from, const QString &to) override
     {
-        _files.remove(path);
+        _files[to] = _files.value(from);
+        return 0;
+    }
+    int copy(int dir, const QString &from, const QString &to) override { return link(dir, from, to); }
+    int sync_dir(int) override { return 0; }
+    int remove(int, const QString &name) override
+    {
+        _files.remove(name);
         return 0;
     }
 

@@ -98,7 +98,7 @@ void share_stall(benchmark::State &state)
     ProgressRecorder progress(save);
     SimulatedShareSheet sheet;
     const auto theme = build_theme();
-    ShareManager share(save, progress, sheet, files, dir.path(),
+    ShareManager share(save, progress, sheet, dir.path(),
                        [badge = theme->label(QStringLiteral("BadgeLabel"))](const QString &game, const QVariantMap &record,
                                                                             bool link) {
                            ShareCard card(badge);

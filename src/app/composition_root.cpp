@@ -140,7 +140,7 @@ CompositionRoot::CompositionRoot(const AppOptions &options, AppClocks clocks, Ap
         _parts.share_sheet = _share_sheet.get();
     }
     _share_manager = std::make_unique<ShareManager>(
-        *_save_manager, *_progress_recorder, *_parts.share_sheet, *_file_system, _data_dir,
+        *_save_manager, *_progress_recorder, *_parts.share_sheet, _data_dir,
         [badge = _theme->label(QStringLiteral("BadgeLabel"))](const QString &game_id, const QVariantMap &record,
                                                               bool has_store_link) {
             ShareCard card(badge);

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -16,9 +17,9 @@ namespace zk {
 
 namespace {
 
-QByteArray native(const QString &path)
+QByteArray native(const QString &name)
 {
-    return QFile::encodeName(path);
+    return QFile::encodeName(name);
 }
 
 // Retries a call that a signal interrupted.
@@ -56,27 +57,96 @@ bool is_private_group(gid_t gid)
 
 } // namespace
 
-bool PosixFileSystem::exists(const QString &path)
+int PosixFileSystem::make_dirs(const QByteArray &path)
 {
     struct stat st;
-    return ::stat(native(path).constData(), &st) == 0;
+    if (path.isEmpty() || ::stat(path.constData(), &st) == 0)
+        return 0;
+    for (qsizetype i = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path.at(i) != '/')
+            continue;
+        const QByteArray part = path.left(i);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
+            return errno;
+    }
+    return 0;
 }
 
-PosixFileSystem::Entry PosixFileSystem::entry(const QString &path)
+int PosixFileSystem::open_dir(const QByteArray &path, int &dir)
+{
+    dir = retry([&] {
+        return ::open(path.isEmpty() ? "." : path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    });
+    return dir < 0 ? errno : 0;
+}
+
+int PosixFileSystem::open_sub_dir(int dir, const QString &name, int &sub)
+{
+    const QByteArray entry = native(name);
+    if (::mkdirat(dir, entry.constData(), 0700) != 0 && errno != EEXIST) {
+        sub = -1;
+        return errno;
+    }
+    sub = retry([&] { return ::openat(dir, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
+    return sub < 0 ? errno : 0;
+}
+
+int PosixFileSystem::check_private_dir(int dir)
 {
     struct stat st;
-    if (::lstat(native(path).constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? Entry::MISSING : Entry::OTHER;
-    return S_ISREG(st.st_mode) ? Entry::FILE : Entry::OTHER;
+    if (::fstat(dir, &st) != 0)
+        return errno;
+    if (!S_ISDIR(st.st_mode))
+        return ENOTDIR;
+    if (st.st_uid != ::geteuid())
+        return EPERM;
+    if (st.st_mode & S_IWOTH)
+        return EACCES;
+    if ((st.st_mode & S_IWGRP) && !is_private_group(st.st_gid))
+        return EACCES;
+    return 0;
 }
 
-int PosixFileSystem::read_capped(const QString &path, qint64 cap, QByteArray &out)
+int PosixFileSystem::lock(int dir, const QString &name, int &fd)
+{
+    fd = retry([&] {
+        return ::openat(dir, native(name).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    });
+    if (fd < 0)
+        return errno;
+    if (retry([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0)
+        return 0;
+    const int error = errno == EAGAIN ? EWOULDBLOCK : errno;
+    ::close(fd);
+    fd = -1;
+    return error;
+}
+
+PosixFileSystem::Status PosixFileSystem::status(int dir, const QString &name)
+{
+    struct stat st;
+    Status status;
+    if (::fstatat(dir, native(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) {
+            status.entry = Entry::UNAVAILABLE;
+            status.error = errno;
+        }
+        return status;
+    }
+    status.entry = S_ISREG(st.st_mode) ? Entry::FILE : Entry::OTHER;
+    status.mtime_ns = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return status;
+}
+
+int PosixFileSystem::read_capped(int dir, const QString &name, qint64 cap, QByteArray &out)
 {
     out.clear();
     // Non-blocking so that a named pipe in the file's place cannot hang the open.
-    const int fd = retry([&] { return ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
+    const int fd = retry([&] {
+        return ::openat(dir, native(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    });
     if (fd < 0)
-        return errno;
+        return errno == ELOOP ? EINVAL : errno;
     int error = 0;
     struct stat st;
     if (::fstat(fd, &st) != 0) {
@@ -113,46 +183,14 @@ int PosixFileSystem::read_capped(const QString &path, qint64 cap, QByteArray &ou
     return error;
 }
 
-int PosixFileSystem::make_dirs(const QString &dir)
+int PosixFileSystem::open_write(int dir, const QString &name, int &fd)
 {
-    const QByteArray path = native(dir);
-    struct stat st;
-    if (path.isEmpty() || ::stat(path.constData(), &st) == 0)
-        return 0;
-    for (qsizetype i = 1; i <= path.size(); ++i) {
-        if (i < path.size() && path.at(i) != '/')
-            continue;
-        const QByteArray part = path.left(i);
-        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
-            return errno;
-    }
-    return 0;
-}
-
-int PosixFileSystem::check_private_dir(const QString &dir)
-{
-    struct stat st;
-    if (::stat(native(dir).constData(), &st) != 0)
-        return errno;
-    if (!S_ISDIR(st.st_mode))
-        return ENOTDIR;
-    if (st.st_uid != ::geteuid())
-        return EPERM;
-    if (st.st_mode & S_IWOTH)
-        return EACCES;
-    if ((st.st_mode & S_IWGRP) && !is_private_group(st.st_gid))
-        return EACCES;
-    return 0;
-}
-
-int PosixFileSystem::open_write(const QString &path, int &fd)
-{
-    const QByteArray name = native(path);
+    const QByteArray entry = native(name);
     // A stale entry goes first, so that the exclusive create below never meets a link planted
     // in its place; anything that appears in between makes the create fail instead.
-    ::unlink(name.constData());
+    ::unlinkat(dir, entry.constData(), 0);
     fd = retry([&] {
-        return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        return ::openat(dir, entry.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     });
     return fd < 0 ? errno : 0;
 }
@@ -182,25 +220,52 @@ int PosixFileSystem::close(int fd)
     return ::close(fd) == 0 ? 0 : errno;
 }
 
-int PosixFileSystem::rename(const QString &from, const QString &to)
+int PosixFileSystem::rename(int dir, const QString &from, const QString &to)
 {
-    return ::rename(native(from).constData(), native(to).constData()) == 0 ? 0 : errno;
+    return ::renameat(dir, native(from).constData(), dir, native(to).constData()) == 0 ? 0 : errno;
 }
 
-int PosixFileSystem::sync_dir(const QString &dir)
+int PosixFileSystem::link(int dir, const QString &from, const QString &to)
 {
-    const int fd = retry([&] { return ::open(native(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    if (fd < 0)
+    return ::linkat(dir, native(from).constData(), dir, native(to).constData(), 0) == 0 ? 0 : errno;
+}
+
+int PosixFileSystem::copy(int dir, const QString &from, const QString &to)
+{
+    const int in = retry([&] { return ::openat(dir, native(from).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK); });
+    if (in < 0)
         return errno;
-    int error = retry([&] { return ::fsync(fd); }) == 0 ? 0 : errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
+    int out = -1;
+    int error = open_write(dir, to, out);
+    std::vector<char> buffer(64 * 1024);
+    while (!error) {
+        const ssize_t n = retry([&] { return ::read(in, buffer.data(), buffer.size()); });
+        if (n <= 0) {
+            error = n < 0 ? errno : 0;
+            break;
+        }
+        error = write_all(out, buffer.data(), n);
+    }
+    if (out >= 0) {
+        if (!error)
+            error = sync(out);
+        if (::close(out) != 0 && !error)
+            error = errno;
+        if (error)
+            ::unlinkat(dir, native(to).constData(), 0);
+    }
+    ::close(in);
     return error;
 }
 
-int PosixFileSystem::remove(const QString &path)
+int PosixFileSystem::sync_dir(int dir)
 {
-    return ::unlink(native(path).constData()) == 0 ? 0 : errno;
+    return retry([&] { return ::fsync(dir); }) == 0 ? 0 : errno;
+}
+
+int PosixFileSystem::remove(int dir, const QString &name)
+{
+    return ::unlinkat(dir, native(name).constData(), 0) == 0 ? 0 : errno;
 }
 
 } // namespace zk

@@ -4,22 +4,26 @@
 
 namespace zk {
 
-// The real file system through POSIX calls.
+// The real file system through POSIX calls, relative to open folders (openat and its kin).
 class PosixFileSystem : public FileSystem
 {
 public:
-    bool exists(const QString &path) override;
-    Entry entry(const QString &path) override;
-    int read_capped(const QString &path, qint64 cap, QByteArray &out) override;
-    int make_dirs(const QString &dir) override;
-    int check_private_dir(const QString &dir) override;
-    int open_write(const QString &path, int &fd) override;
+    int make_dirs(const QByteArray &path) override;
+    int open_dir(const QByteArray &path, int &dir) override;
+    int open_sub_dir(int dir, const QString &name, int &sub) override;
+    int check_private_dir(int dir) override;
+    int lock(int dir, const QString &name, int &fd) override;
+    Status status(int dir, const QString &name) override;
+    int read_capped(int dir, const QString &name, qint64 cap, QByteArray &out) override;
+    int open_write(int dir, const QString &name, int &fd) override;
     int write_all(int fd, const char *data, qint64 size) override;
     int sync(int fd) override;
     int close(int fd) override;
-    int rename(const QString &from, const QString &to) override;
-    int sync_dir(const QString &dir) override;
-    int remove(const QString &path) override;
+    int rename(int dir, const QString &from, const QString &to) override;
+    int link(int dir, const QString &from, const QString &to) override;
+    int copy(int dir, const QString &from, const QString &to) override;
+    int sync_dir(int dir) override;
+    int remove(int dir, const QString &name) override;
 };
 
 } // namespace zk

@@ -4,8 +4,6 @@
 #include "core/save_key.h"
 #include "core/save_schema.h"
 
-#include <QDir>
-
 #include <utility>
 
 namespace zk {
@@ -24,9 +22,10 @@ SaveManager::SaveManager(const QString &data_dir, UnixSecondsClock unix_now, Fil
                          QObject *parent)
     : QObject(parent)
     , _unix_now(std::move(unix_now))
-    , _file(file_system, SaveSchema::SECTION)
+    , _file(file_system, SaveSchema::SECTION, SaveSchema::VERSION_KEY, SaveSchema::VERSION)
 {
-    _file.set_path(QDir(data_dir).filePath(SaveFileStore::FILE_NAME));
+    // Joined as given: a cleaned path may name another folder than the one the kernel opens.
+    _file.set_path(data_dir.isEmpty() ? SaveFileStore::FILE_NAME : data_dir + QLatin1Char('/') + SaveFileStore::FILE_NAME);
     load_data();
     _anchor_first_launch();
 }

@@ -38,6 +38,8 @@ public:
     ~SaveManager() override;
 
     const QString &path() const { return _file.path(); }
+    // The file and its folder, for the other writers of the data folder.
+    const SaveFileStore &file_store() const { return _file; }
     const QVariantMap &data() const { return _data; }
 
     void load_data();

@@ -2,6 +2,7 @@
 
 #include "core/file_system.h"
 #include "core/game_definition.h"
+#include "core/private_folder.h"
 #include "core/record.h"
 #include "core/round_result.h"
 #include "core/save_key.h"
@@ -40,13 +41,11 @@ QString brag_for(const QString &game_id, const QVariantMap &result)
 
 } // namespace
 
-ShareManager::ShareManager(SaveManager &save, ProgressRecorder &progress, ShareSheet &sheet, FileSystem &file_system,
-                           const QString &data_dir, CardPainter painter, QString store_url, QObject *parent)
+ShareManager::ShareManager(SaveManager &save, ProgressRecorder &progress, ShareSheet &sheet, const QString &data_dir, CardPainter painter, QString store_url, QObject *parent)
     : QObject(parent)
     , _save(save)
     , _progress(progress)
     , _sheet(sheet)
-    , _file_system(file_system)
     , _share_dir(QDir(data_dir).absoluteFilePath(SHARE_DIR))
     , _card_path(QDir(_share_dir).absoluteFilePath(CARD_FILE))
     , _painter(std::move(painter))
@@ -100,8 +99,10 @@ void ShareManager::share_result(const QString &game_id, const QVariantMap &resul
 
 void ShareManager::render_card(const QString &game_id, const QVariantMap &result, std::function<void(QString)> done)
 {
-    // Text needs the GUI application's fonts; without one there is no card, only later.
-    if (!_painter || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+    // Text needs the GUI application's fonts; without one there is no card, only later. Nor is
+    // there one when the store refused its folder.
+    std::shared_ptr<const PrivateFolder> folder = _save.file_store().folder();
+    if (!_painter || !folder || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         QMetaObject::invokeMethod(this, [done = std::move(done)] {
             if (done)
                 done(QString());
@@ -115,10 +116,13 @@ void ShareManager::render_card(const QString &game_id, const QVariantMap &result
         if (done)
             done(path);
     });
-    watcher->setFuture(QtConcurrent::run(&_drawing, [this, game_id, result] { return _draw_and_write(game_id, result); }));
+    watcher->setFuture(QtConcurrent::run(&_drawing, [this, game_id, result, folder] {
+        return _draw_and_write(game_id, result, folder);
+    }));
 }
 
-QString ShareManager::_draw_and_write(const QString &game_id, const QVariantMap &record) const
+QString ShareManager::_draw_and_write(const QString &game_id, const QVariantMap &record,
+                                     const std::shared_ptr<const PrivateFolder> &folder) const
 {
     const QImage image = _painter(game_id, record, !_store_url.isEmpty());
     if (image.isNull())
@@ -129,26 +133,18 @@ QString ShareManager::_draw_and_write(const QString &game_id, const QVariantMap 
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", PNG_QUALITY))
         return {};
 
-    // Written beside the card and renamed over it, so a share sheet never sends a torn file.
-    if (_file_system.make_dirs(_share_dir) != 0)
+    // Inside the checked data folder, through the save file's own writer: written beside the card
+    // and renamed over it, so a share sheet never sends a torn file.
+    int error = 0;
+    bool refused = false;
+    const std::shared_ptr<PrivateFolder> share_dir = folder->open_sub(SHARE_DIR, error, refused);
+    if (!share_dir)
         return {};
-    const QString temp = _card_path + QStringLiteral(".tmp");
-    int fd = -1;
-    if (_file_system.open_write(temp, fd) != 0)
-        return {};
-    int error = _file_system.write_all(fd, png.constData(), png.size());
-    if (error == 0)
-        error = _file_system.sync(fd);
-    const int close_error = _file_system.close(fd);
-    if (error == 0)
-        error = close_error;
-    if (error == 0)
-        error = _file_system.rename(temp, _card_path);
-    if (error != 0) {
-        _file_system.remove(temp);
+    const QString temporary = CARD_FILE + QStringLiteral(".tmp");
+    if (share_dir->replace(CARD_FILE, temporary, png).error != 0) {
+        share_dir->file_system().remove(share_dir->fd(), temporary);
         return {};
     }
-    _file_system.sync_dir(_share_dir);
     return _card_path;
 }
 

@@ -9,10 +9,11 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 namespace zk {
 
-class FileSystem;
+class PrivateFolder;
 class ProgressRecorder;
 class SaveManager;
 class ShareSheet;
@@ -38,8 +39,8 @@ public:
     // QImage's PNG quality: 80 is zlib's fastest level.
     static constexpr int PNG_QUALITY = 80;
 
-    ShareManager(SaveManager &save, ProgressRecorder &progress, ShareSheet &sheet, FileSystem &file_system,
-                 const QString &data_dir, CardPainter painter, QString store_url, QObject *parent = nullptr);
+    // The card is written in the save store's data folder, as checked at its load.
+    ShareManager(SaveManager &save, ProgressRecorder &progress, ShareSheet &sheet, const QString &data_dir, CardPainter painter, QString store_url, QObject *parent = nullptr);
     // Waits for a card still being drawn; its share is dropped.
     ~ShareManager() override;
 
@@ -62,12 +63,12 @@ signals:
     void share_completed(zk::ShareManager::Outcome outcome);
 
 private:
-    QString _draw_and_write(const QString &game_id, const QVariantMap &record) const;
+    QString _draw_and_write(const QString &game_id, const QVariantMap &record,
+                            const std::shared_ptr<const PrivateFolder> &folder) const;
 
     SaveManager &_save;
     ProgressRecorder &_progress;
     ShareSheet &_sheet;
-    FileSystem &_file_system;
     QString _share_dir;
     QString _card_path;
     CardPainter _painter;

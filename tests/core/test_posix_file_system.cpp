@@ -105,8 +105,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("save.cfg.tmp"));
         zk::PosixFileSystem files;
+        int folder = -1;
+        QCOMPARE(files.open_dir(QFile::encodeName(dir.path()), folder), 0);
         int fd = -1;
-        QCOMPARE(files.open_write(path, fd), 0);
+        QCOMPARE(files.open_write(folder, QStringLiteral("save.cfg.tmp"), fd), 0);
         const QByteArray text = "[save]\nxp=10\n";
         QCOMPARE(files.write_all(fd, text.constData(), text.size()), 0);
 
@@ -118,8 +120,9 @@ private slots:
             QCOMPARE(files.close(fd), 0);
         } else {
             QCOMPARE(files.close(fd), 0);
-            result = files.sync_dir(dir.path());
+            result = files.sync_dir(folder);
         }
+        QCOMPARE(files.close(folder), 0);
 
         QCOMPARE(result, expected);
         QCOMPARE(fsync_log.calls, calls);
@@ -127,11 +130,12 @@ private slots:
         QCOMPARE(fsync_log.flushed, flushed ? QList<Identity>{named} : QList<Identity>{});
     }
 
-    void sync_of_a_missing_directory_fails_before_any_flush()
+    void a_missing_directory_fails_before_any_flush()
     {
         QTemporaryDir dir;
         zk::PosixFileSystem files;
-        QCOMPARE(files.sync_dir(dir.filePath(QStringLiteral("gone"))), ENOENT);
+        int folder = -1;
+        QCOMPARE(files.open_dir(QFile::encodeName(dir.filePath(QStringLiteral("gone"))), folder), ENOENT);
         QCOMPARE(fsync_log.calls, 0);
     }
 };

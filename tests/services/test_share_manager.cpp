@@ -39,7 +39,7 @@ class TestShareManager : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> _dir;
-    zk::PosixFileSystem _save_files;
+    // The store's file system, which writes the card too.
     FaultyFileSystem _card_files;
     std::unique_ptr<SaveManager> _store;
     std::unique_ptr<zk::ProgressRecorder> _progress;
@@ -67,7 +67,7 @@ class TestShareManager : public QObject
 
     void make_share(const QString &store_url = {})
     {
-        _share = std::make_unique<ShareManager>(*_store, *_progress, _sheet, _card_files, _dir->path(), painter(),
+        _share = std::make_unique<ShareManager>(*_store, *_progress, _sheet, _dir->path(), painter(),
                                                 store_url);
     }
 
@@ -97,7 +97,7 @@ private slots:
     {
         _dir = std::make_unique<QTemporaryDir>();
         _card_files.heal();
-        _store = std::make_unique<SaveManager>(_dir->path(), [] { return NOW_UNIX; }, _save_files);
+        _store = std::make_unique<SaveManager>(_dir->path(), [] { return NOW_UNIX; }, _card_files);
         _progress = std::make_unique<zk::ProgressRecorder>(*_store);
         _sheet = SimulatedShareSheet();
         _cards_drawn = 0;
@@ -234,7 +234,7 @@ private slots:
     void failed_write_keeps_the_earlier_card_and_shares_text_alone_data()
     {
         QTest::addColumn<int>("op");
-        QTest::newRow("share folder cannot be made") << int(FaultyFileSystem::Op::MAKE_DIRS);
+        QTest::newRow("share folder cannot be made") << int(FaultyFileSystem::Op::SUB_DIR);
         QTest::newRow("temporary file cannot be opened") << int(FaultyFileSystem::Op::OPEN_WRITE);
         QTest::newRow("write tears") << int(FaultyFileSystem::Op::WRITE);
         QTest::newRow("sync fails") << int(FaultyFileSystem::Op::SYNC);
@@ -290,7 +290,7 @@ private slots:
     void desktop_copies_to_the_clipboard_and_counts()
     {
         zk::AbsentShareSheet desktop;
-        ShareManager share(*_store, *_progress, desktop, _card_files, _dir->path(), painter(), {});
+        ShareManager share(*_store, *_progress, desktop, _dir->path(), painter(), {});
         std::optional<ShareManager::Outcome> outcome;
         share.share_result("fast_tap", FAST_TAP_57, [&](ShareManager::Outcome o) { outcome = o; });
         QVERIFY(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
