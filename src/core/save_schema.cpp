@@ -63,15 +63,15 @@ QString text_validated(const SaveField &field, const QVariant &value)
     return text;
 }
 
-// A number's whole part, saturated at the 64-bit range; nothing for a non-number or a non-finite
-// real.
+// A number's whole part, saturated at the 64-bit range (an infinity too, as a real too large for a
+// double reads); nothing for a non-number or NaN.
 std::optional<qint64> whole_number(const QVariant &value)
 {
     if (!record::is_number(value))
         return std::nullopt;
     if (record::is_real(value)) {
         const double real = value.toDouble();
-        if (!std::isfinite(real))
+        if (std::isnan(real))
             return std::nullopt;
         // Converting a value outside 64 bits to an integer is undefined, so hold it first.
         constexpr double limit = 9.2e18;

@@ -50,10 +50,14 @@ void TestSaveSchema::reads_values_from_outside_data()
     QTest::newRow("best far below 64 bits") << QByteArray("fast_tap_best = -99999999999999999999999") << best << whole(0);
     QTest::newRow("best as real beyond 64 bits") << QByteArray("fast_tap_best = 1e300") << best << whole(999);
     QTest::newRow("best nan") << QByteArray("fast_tap_best = nan") << best << whole(0);
-    QTest::newRow("best infinity") << QByteArray("fast_tap_best = 1e999") << best << whole(0);
+    QTest::newRow("best real too large for a double") << QByteArray("fast_tap_best = 1e999") << best << whole(999);
+    QTest::newRow("shares real too large for a double") << QByteArray("shares = 1e400") << "shares" << whole(1'000'000'000);
+    QTest::newRow("shares real too large below zero") << QByteArray("shares = -1e400") << "shares" << whole(0);
     QTest::newRow("best garbage") << QByteArray("fast_tap_best = 12abc") << best << whole(0);
-    QTest::newRow("unlocked infinity gives default")
-        << QByteArray("fast_tap_unlocked = inf") << "fast_tap_unlocked" << whole(1);
+    QTest::newRow("unlocked infinity is held at the ceiling")
+        << QByteArray("fast_tap_unlocked = inf") << "fast_tap_unlocked" << whole(20);
+    QTest::newRow("unlocked minus infinity is held at the floor")
+        << QByteArray("fast_tap_unlocked = -inf") << "fast_tap_unlocked" << whole(1);
     QTest::newRow("last duplicate wins")
         << QByteArray("fast_tap_best = 5\nfast_tap_best = 7") << best << whole(7);
     QTest::newRow("reaction guess") << QByteArray("reaction_best_ms = 80") << "reaction_best_ms" << whole(0);
