@@ -44,9 +44,7 @@ std::function<qint64()> wall_clock(std::function<qint64()> given)
 } // namespace
 
 CompositionRoot::CompositionRoot(const AppOptions &options, AppClocks clocks, AppParts parts)
-    : _data_dir(options.data_dir.isEmpty()
-                    ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                    : options.data_dir)
+    : _data_dir(data_dir_of(options))
     , _parts(parts)
     , _file_system(std::make_unique<PosixFileSystem>())
     // First of all services: the others read the save store while they start.
@@ -161,6 +159,12 @@ CompositionRoot::~CompositionRoot()
     FeedbackQml::instance = nullptr;
     ProgressRecorderQml::instance = nullptr;
     SaveManagerQml::instance = nullptr;
+}
+
+QString CompositionRoot::data_dir_of(const AppOptions &options)
+{
+    return options.data_dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                      : options.data_dir;
 }
 
 const QString &CompositionRoot::data_dir() const

@@ -70,6 +70,8 @@ public:
     CompositionRoot &operator=(const CompositionRoot &) = delete;
 
     const QString &data_dir() const;
+    // The folder the options name, or the user-data directory.
+    static QString data_dir_of(const AppOptions &options);
     SaveManager &save_manager() const;
     ProgressRecorder &progress_recorder() const;
     Ads &ads() const;

@@ -5,12 +5,15 @@
 #include "app/app_window.h"
 #include "app/composition_root.h"
 #include "app/plugin_preload.h"
+#include "core/posix_file_system.h"
+#include "services/data_folder_lock.h"
 #include "ui/picture_cache.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <memory>
 
 namespace zk {
@@ -35,6 +38,16 @@ int run_game(const AppOptions &options, const std::function<void(QQuickWindow &)
     // Names the desktop entry, and on Wayland it is the window's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZK_APP_ID));
     use_installed_audio_config();
+
+    // Before anything starts: a second game on the same folder would lose the first one's rounds.
+    PosixFileSystem lock_files;
+    const QString data_dir = CompositionRoot::data_dir_of(options);
+    const DataFolderLock lock(lock_files, data_dir);
+    if (lock.state() == DataFolderLock::State::IN_USE) {
+        std::fprintf(stderr, "The data folder %s is in use by another running game; close that one first.\n",
+                     qPrintable(data_dir));
+        return 1;
+    }
 
     const PluginPreload plugins;
     AppFontLoader font;

@@ -10,3 +10,4 @@ target_compile_definitions(test_services_save_crash PRIVATE CHILD_PATH="$<TARGET
 add_dependencies(test_services_save_crash save_crash_child)
 zk_add_test(NAME save_folder_safety SOURCES test_save_folder_safety.cpp LIBS zk_services)
 
+zk_add_test(NAME data_folder_lock SOURCES test_data_folder_lock.cpp faulty_file_system.h LIBS zk_services)
