@@ -45,6 +45,21 @@ QString option_line(const QString &option, const QString &description)
 
 } // namespace
 
+AppOptions AppOptions::parse_command_line(const QList<QByteArray> &arguments)
+{
+    QStringList decoded;
+    for (const QByteArray &argument : arguments)
+        decoded << QString::fromLocal8Bit(argument);
+    AppOptions options = parse(decoded);
+    for (qsizetype i = 1; i + 1 < arguments.size() && options.error.isEmpty(); ++i) {
+        if (arguments.at(i) == "--data-dir" && decoded.at(i + 1).toLocal8Bit() != arguments.at(i + 1)) {
+            options.error = QStringLiteral("Option --data-dir: the folder's name is not valid text in the system's "
+                                           "encoding; name a folder whose name is.");
+        }
+    }
+    return options;
+}
+
 AppOptions AppOptions::parse(const QStringList &arguments)
 {
     AppOptions options;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,9 @@ struct AppOptions
     QString error;    // non-empty when the command line could not be understood
 
     static AppOptions parse(const QStringList &arguments);
+    // The command line as the process got it: a --data-dir that is not valid text in the
+    // system's encoding is refused rather than decoded into the name of another folder.
+    static AppOptions parse_command_line(const QList<QByteArray> &arguments);
     static QString usage();
 };
 

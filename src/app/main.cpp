@@ -14,10 +14,10 @@ Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 int main(int argc, char *argv[])
 {
     // Options are read before the window system is touched, so --help works without a display.
-    QStringList arguments;
+    QList<QByteArray> arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const zk::AppOptions options = zk::AppOptions::parse(arguments);
+        arguments << QByteArray(argv[i]);
+    const zk::AppOptions options = zk::AppOptions::parse_command_line(arguments);
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n%s", qPrintable(options.error), qPrintable(zk::AppOptions::usage()));
         return 2;

@@ -11,6 +11,30 @@ class TestAppOptions : public QObject
     Q_OBJECT
 
 private slots:
+    void data_dir_is_taken_as_given_data()
+    {
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QString>("data_dir"); // empty: refused
+        QTest::newRow("plain") << QByteArray("/tmp/zk data") << QStringLiteral("/tmp/zk data");
+        QTest::newRow("UTF-8 letters") << QByteArray("/tmp/caf\xc3\xa9") << QStringLiteral("/tmp/caf\u00e9");
+        QTest::newRow("through a parent step") << QByteArray("/tmp/x/../zk") << QStringLiteral("/tmp/x/../zk");
+        QTest::newRow("Latin-1 byte: refused") << QByteArray("/tmp/caf\xe9") << QString();
+        QTest::newRow("cut sequence: refused") << QByteArray("/tmp/\xe2\x82") << QString();
+    }
+
+    // A name that is no text would be decoded into another folder's name (with U+FFFD in it).
+    void data_dir_is_taken_as_given()
+    {
+        QFETCH(QByteArray, folder);
+        QFETCH(QString, data_dir);
+        const zk::AppOptions options = zk::AppOptions::parse_command_line(QList<QByteArray>{"zorp_kix", "--data-dir", folder});
+        QCOMPARE(options.data_dir.isEmpty() || !options.error.isEmpty(), data_dir.isEmpty());
+        if (data_dir.isEmpty())
+            QVERIFY(options.error.startsWith(QStringLiteral("Option --data-dir:")));
+        else
+            QCOMPARE(options.data_dir, data_dir);
+    }
+
     void parse_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -130,6 +130,8 @@ private slots:
     void notices_every_single_bit_flip();
     void leaves_a_newer_versions_file_alone();
     void a_folder_flush_failure_is_no_write_failure();
+    void checks_the_folder_it_writes_data();
+    void checks_the_folder_it_writes();
 };
 
 // The store reads and writes bytes; what the entries mean is for its caller.
@@ -505,6 +507,47 @@ void TestSaveFileStore::a_folder_flush_failure_is_no_write_failure()
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not write")));
     QVERIFY(f.store.write("[save]\nxp = 9\n"));
     QVERIFY(f.read().startsWith("[save]\nxp = 9\n"));
+}
+
+void TestSaveFileStore::checks_the_folder_it_writes_data()
+{
+    QTest::addColumn<QString>("data_dir");  // under the fixture's folder
+    QTest::addColumn<QString>("written");   // where the save lands; empty: nowhere
+    QTest::addColumn<QByteArray>("warning");
+
+    // "hop" links to "open/inner": the kernel takes "hop/.." to "open", which everyone may change,
+    // while the cleaned text names the private fixture folder.
+    QTest::newRow("parent step through a link")
+        << "hop/.." << "" << QByteArray("Save folder %1/hop/.. can be changed by other users; playing without saving.");
+    QTest::newRow("link as the folder itself")
+        << "hop" << "" << QByteArray("Save folder %1/hop could not be opened (error 20); playing without saving.");
+    QTest::newRow("plain private folder") << "mine" << "mine/save.cfg" << QByteArray();
+    QTest::newRow("parent step inside private folders") << "mine/../mine" << "mine/save.cfg" << QByteArray();
+}
+
+// The folder checked is the one the kernel opens, and every write goes into that open folder.
+void TestSaveFileStore::checks_the_folder_it_writes()
+{
+    QFETCH(QString, data_dir);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, warning);
+
+    Fixture f;
+    const QString base = f.dir.path();
+    QVERIFY(QDir(base).mkpath(QStringLiteral("open/inner")) && QDir(base).mkdir(QStringLiteral("mine")));
+    QVERIFY(::chmod(QFile::encodeName(base + QStringLiteral("/open")).constData(), 0777) == 0);
+    QVERIFY(QFile::link(base + QStringLiteral("/open/inner"), base + QStringLiteral("/hop")));
+
+    f.store.set_path(base + QLatin1Char('/') + data_dir + QStringLiteral("/save.cfg"));
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, warning.replace("%1", QFile::encodeName(base)).constData());
+    f.store.load();
+    QCOMPARE(f.store.write("[save]\nxp = 1\n"), !written.isEmpty());
+    QCOMPARE(QFileInfo::exists(base + QStringLiteral("/open/save.cfg")), false);
+    QCOMPARE(QFileInfo::exists(base + QStringLiteral("/open/inner/save.cfg")), false);
+    QCOMPARE(QFileInfo::exists(base + QStringLiteral("/save.cfg")), false);
+    if (!written.isEmpty())
+        QVERIFY(QFileInfo::exists(base + QLatin1Char('/') + written));
 }
 
 QTEST_GUILESS_MAIN(TestSaveFileStore)
