@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -262,6 +263,44 @@ private slots:
         QCOMPARE(file.readAll(), earlier);
         QCOMPARE(share_dir_files(), QStringList{"zorp_kix_score.png"});
         QCOMPARE(shares_recorded(), 2);
+    }
+
+    void card_goes_only_into_the_checked_folder_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("share folder is a link elsewhere") << "link";
+        QTest::newRow("data folder others may change") << "open";
+        QTest::newRow("share folder others may change") << "open share";
+    }
+
+    // No link is followed and no folder the store would refuse gets a card; the text still goes.
+    void card_goes_only_into_the_checked_folder()
+    {
+        QFETCH(QString, setup);
+        QTemporaryDir outside;
+        if (setup == QLatin1String("link")) {
+            QVERIFY(QFile::link(outside.path(), _dir->filePath("share")));
+        } else if (setup == QLatin1String("open share")) {
+            QVERIFY(QDir(_dir->path()).mkdir("share"));
+            QVERIFY(QFile::setPermissions(_dir->filePath("share"), QFileDevice::Permissions(0x7777)));
+        } else {
+            QVERIFY(QFile::setPermissions(_dir->path(), QFileDevice::Permissions(0x7777)));
+            _share.reset();
+            _progress.reset();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("can be changed by other users")));
+            _store = std::make_unique<SaveManager>(_dir->path(), [] { return NOW_UNIX; }, _card_files);
+            _progress = std::make_unique<zk::ProgressRecorder>(*_store);
+            make_share();
+        }
+        const auto answer = share("fast_tap", FAST_TAP_57);
+        QVERIFY(answer);
+        QCOMPARE(*answer, ShareManager::SHARED);
+        QCOMPARE(_sheet.offers().size(), 1);
+        QVERIFY(_sheet.offers().first().image_path.isEmpty());
+        QVERIFY(QDir(outside.path()).isEmpty());
+        QVERIFY(!QFileInfo(_dir->filePath("share/zorp_kix_score.png")).isFile()
+                || QFileInfo(_dir->filePath("share")).isSymLink());
+        QCOMPARE(shares_recorded(), 1);
     }
 
     void no_card_drawn_shares_text_alone()
