@@ -343,6 +343,24 @@ private slots:
         QCOMPARE(p.services.play_games.pending_bests().value("fast_tap"), qint64(12));
     }
 
+    // More taps than a best can hold are shown, stored and submitted as the same bounded score.
+    void a_score_beyond_its_ceiling_is_shown_as_stored()
+    {
+        Play p("fast_tap", 0);
+        p.frames(3.0);
+        for (int i = 0; i < 1005; ++i) {
+            p.tap_target();
+            p.frame(0.004);
+        }
+        p.frames(9.0);
+        QCOMPARE(p.screen->state(), PlayScreen::ENDING);
+        const QVariantMap r = p.screen->result();
+        QCOMPARE(r.value("score").toInt(), 999);
+        QCOMPARE(r.value("value_text").toString(), QStringLiteral("999"));
+        QCOMPARE(r.value("best_text").toString(), QStringLiteral("999 taps"));
+        QCOMPARE(p.services.play_games.pending_bests().value("fast_tap"), qint64(999));
+    }
+
     void level_rounds_judge_stars_and_open_the_next_level_data()
     {
         QTest::addColumn<int>("taps");
