@@ -3,7 +3,8 @@
 //
 //   ZK_KILL_AT=N     kill at the N-th save step of the run (1 = the first); 0 or unset: never.
 //                    Each write has four steps: before and after the temporary file's fsync, and
-//                    before and after its rename over the save file.
+//                    before and after its rename over the save file. Setting a damaged save aside
+//                    adds its own: before and after the copy's fsync or its second link.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <signal.h>
@@ -14,6 +15,7 @@
 
 static const char TMP_SUFFIX[] = "save.cfg.tmp";
 static const char SAVE_SUFFIX[] = "save.cfg";
+static const char COPY_SUFFIX[] = "save.cfg.corrupt";
 
 static int ends_with(const char *text, const char *suffix)
 {
@@ -43,7 +45,7 @@ int fsync(int fd)
     char target[4096];
     snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     const ssize_t n = readlink(link, target, sizeof target - 1);
-    const int ours = n > 0 && (target[n] = '\0', ends_with(target, TMP_SUFFIX));
+    const int ours = n > 0 && (target[n] = '\0', ends_with(target, TMP_SUFFIX) || ends_with(target, COPY_SUFFIX));
     if (ours)
         step();
     const int result = real(fd);
@@ -61,6 +63,34 @@ int rename(const char *from, const char *to)
     if (ours)
         step();
     const int result = real(from, to);
+    if (ours)
+        step();
+    return result;
+}
+
+int renameat(int from_dir, const char *from, int to_dir, const char *to)
+{
+    static int (*real)(int, const char *, int, const char *);
+    if (!real)
+        real = (int (*)(int, const char *, int, const char *))dlsym(RTLD_NEXT, "renameat");
+    const int ours = ends_with(to, SAVE_SUFFIX);
+    if (ours)
+        step();
+    const int result = real(from_dir, from, to_dir, to);
+    if (ours)
+        step();
+    return result;
+}
+
+int linkat(int from_dir, const char *from, int to_dir, const char *to, int flags)
+{
+    static int (*real)(int, const char *, int, const char *, int);
+    if (!real)
+        real = (int (*)(int, const char *, int, const char *, int))dlsym(RTLD_NEXT, "linkat");
+    const int ours = ends_with(to, COPY_SUFFIX);
+    if (ours)
+        step();
+    const int result = real(from_dir, from, to_dir, to, flags);
     if (ours)
         step();
     return result;
