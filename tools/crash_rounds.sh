@@ -137,7 +137,9 @@ if [ -e "$data/save.cfg" ] && mount -t tmpfs -o size=256k,mode=700 zk_full "$ful
   [ -f "$full/save.cfg" ] || fail "the run on a full disk lost its save file"
   judge "$full/save.cfg" 0 "after the run on a full disk"
   full_disk="held ($(grep -c 'Could not write save file' "$work/err" || true) writes refused, save kept)"
-  umount "$full"
+  # A killed player's files may close a moment after it is reaped.
+  for _ in 1 2 3 4 5; do umount "$full" 2>/dev/null && break; sleep 0.2; done
+  mountpoint -q "$full" && umount -l "$full"
 fi
 
 summary=""
