@@ -124,7 +124,7 @@ full="$work/full"
 mkdir -m 700 "$full"
 full_disk="skipped (no tmpfs could be mounted here)"
 if [ -e "$data/save.cfg" ] && mount -t tmpfs -o size=256k,mode=700 zk_full "$full" 2>/dev/null; then
-  trap 'umount "$full" 2>/dev/null; rm -rf "$work"' EXIT
+  trap 'umount "$full" 2>/dev/null || true; rm -rf "$work"' EXIT
   cp -a "$data/." "$full/"
   rm -f "$full"/save.cfg.tmp "$full"/save.cfg.corrupt* "$full"/save.cfg.lock
   cp "$full/save.cfg" "$work/before.cfg"
