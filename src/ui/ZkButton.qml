@@ -29,8 +29,27 @@ T.Button {
     // Every button of the app is this control, so this one line gives them all their click.
     onPressed: Feedback.play("click")
 
-    Accessible.role: Accessible.Button
+    // A press that has no pointer behind it: a screen reader's action, or Enter on the keyboard.
+    // It sounds, flips a two-state button and clicks, as a tap does.
+    function activate() {
+        if (!root.enabled)
+            return
+        Feedback.play("click")
+        if (root.checkable)
+            root.toggle()
+        root.clicked()
+    }
+
+    Keys.onReturnPressed: root.activate()
+    Keys.onEnterPressed: root.activate()
+
+    // The control's own accessible press does nothing in this Qt, so both actions come here.
+    Accessible.role: root.checkable ? Accessible.CheckBox : Accessible.Button
     Accessible.name: root.text
+    Accessible.checkable: root.checkable
+    Accessible.checked: root.checked
+    Accessible.onPressAction: root.activate()
+    Accessible.onToggleAction: root.activate()
 
     contentItem: Text {
         objectName: "ButtonText"

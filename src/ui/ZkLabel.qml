@@ -21,6 +21,13 @@ T.Label {
     topPadding: root.look.has_background ? root.look.background.margin_top : 0
     bottomPadding: root.look.has_background ? root.look.background.margin_bottom : 0
 
+    // A reader hears the shown characters; a label is read, never a stop of the focus, and an
+    // empty one is not there at all.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: UiTokens.plain_text(root.text, root.textFormat)
+    Accessible.focusable: false
+    Accessible.ignored: root.text.length === 0
+
     // Pill and glow lie behind the label's own text.
     background: Item {
         z: -1

@@ -12,15 +12,21 @@ ZkPanel {
     property alias value_label: value_text
 
     variation: "CardPanel"
+    // The panel gives its own role to the bus, so the column inside speaks for the card.
+    Accessible.ignored: true
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
+        // Read as one item, caption then value: "Score 12".
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.caption + " " + root.value
 
         ZkLabel {
             objectName: "StatCaption"
             anchors.horizontalCenter: parent.horizontalCenter
             variation: "MutedLabel"
             text: root.caption
+            Accessible.ignored: true
         }
 
         ZkLabel {
@@ -28,6 +34,7 @@ ZkPanel {
             anchors.horizontalCenter: parent.horizontalCenter
             variation: root.value_variation
             text: root.value
+            Accessible.ignored: true
         }
     }
 }

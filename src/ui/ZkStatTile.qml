@@ -16,6 +16,10 @@ Column {
 
     spacing: UiTokens.space_xxs
 
+    // Read as one item, value then caption: "16 Total Stars".
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.value + " " + root.caption
+
     DrawnIcon {
         width: parent.width
         height: root.icon_height
@@ -32,6 +36,7 @@ Column {
         font.pixelSize: root.value_size
         color: root.color
         text: root.value
+        Accessible.ignored: true
     }
 
     ZkLabel {
@@ -40,5 +45,6 @@ Column {
         variation: "MutedLabel"
         font.pixelSize: UiTokens.font_small
         text: root.caption
+        Accessible.ignored: true
     }
 }

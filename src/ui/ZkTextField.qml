@@ -27,6 +27,10 @@ T.TextField {
     selectedTextColor: UiTokens.text_on_accent
     verticalAlignment: TextInput.AlignVCenter
 
+    // A reader's press puts the keyboard here, as a tap does; the field is named by its hint.
+    Accessible.name: root.placeholderText
+    Accessible.onPressAction: root.forceActiveFocus()
+
     // The caret below is drawn by the field itself, so it can take the theme's colour.
     cursorDelegate: Item {}
 

@@ -1,5 +1,7 @@
 #include "ui/ui_tokens.h"
 
+#include <QTextDocumentFragment>
+
 #include <algorithm>
 
 namespace zk {
@@ -58,6 +60,14 @@ QColor UiTokensQml::darkened(const QColor &color, qreal amount) const
 QColor UiTokensQml::with_alpha(const QColor &color, qreal alpha) const
 {
     return UiTokens::with_alpha(color, alpha);
+}
+
+QString UiTokensQml::plain_text(const QString &text, int format) const
+{
+    // Qt::PlainText, and Qt::AutoText that holds no markup, read as written.
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    return QTextDocumentFragment::fromHtml(text).toPlainText();
 }
 
 qreal UiTokensQml::content_width(qreal available) const

@@ -240,6 +240,9 @@ public:
     Q_INVOKABLE QColor darkened(const QColor &color, qreal amount) const;
     Q_INVOKABLE QColor with_alpha(const QColor &color, qreal alpha) const;
     Q_INVOKABLE qreal content_width(qreal available) const;
+    // What a reader hears of a label's text: the characters it shows, never its markup.
+    // `format` is the label's text format.
+    Q_INVOKABLE QString plain_text(const QString &text, int format) const;
 };
 
 } // namespace zk

@@ -5,6 +5,7 @@
 #include "screens/screen.h"
 #include "services/app_state.h"
 #include "ui/ui_tokens.h"
+#include "ui/quick_item_accessible.h"
 
 #include <QGuiApplication>
 #include <QPropertyAnimation>
@@ -32,6 +33,8 @@ MainScreen *MainScreen::create(QQmlEngine &engine, QQuickWindow &window, const S
                                const Device &device, const ScreenTable &screens,
                                const std::function<void(AppState &)> &first_request)
 {
+    // The root scales the base layout, so the bus must map rectangles through that scale.
+    QuickItemAccessible::install();
     QQmlComponent component(&engine, LAYOUT, QQmlComponent::PreferSynchronous);
     QObject *object = component.beginCreate(engine.rootContext());
     auto *root = qobject_cast<MainScreen *>(object);

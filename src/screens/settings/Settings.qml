@@ -63,9 +63,9 @@ SettingsScreen {
                         height: UiTokens.button_height
                         variation: root.sound_on ? "ToggleOn" : ""
                         text: root.sound_on ? "ON" : "OFF"
+                        checkable: true
+                        checked: root.sound_on
                         Accessible.name: "Sound"
-                        Accessible.checkable: true
-                        Accessible.checked: root.sound_on
                         onClicked: root.flip_sound()
                     }
                 }
@@ -82,9 +82,9 @@ SettingsScreen {
                         height: UiTokens.button_height
                         variation: root.vibration_on ? "ToggleOn" : ""
                         text: root.vibration_on ? "ON" : "OFF"
+                        checkable: true
+                        checked: root.vibration_on
                         Accessible.name: "Vibration"
-                        Accessible.checkable: true
-                        Accessible.checked: root.vibration_on
                         onClicked: root.flip_vibration()
                     }
                 }
