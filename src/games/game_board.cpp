@@ -3,10 +3,16 @@
 #include "services/feedback.h"
 
 #include <QDateTime>
+#include <QKeyEvent>
 
 namespace zk {
 
-GameBoard::GameBoard(QQuickItem *parent) : QQuickItem(parent) {}
+GameBoard::GameBoard(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    // The keyboard reaches the board with Tab like any control, so it can play without a pointer.
+    setActiveFocusOnTab(true);
+}
 
 void GameBoard::configure(const QVariantMap &config)
 {
@@ -64,7 +70,68 @@ void GameBoard::play_sound(const QString &event)
         _feedback->play(event);
 }
 
+void GameBoard::announce(const QString &text)
+{
+    _announcement = text;
+    emit announced(text);
+}
+
 void GameBoard::set_up() {}
+
+std::optional<QPointF> GameBoard::key_tap_point() const
+{
+    return std::nullopt;
+}
+
+bool GameBoard::key_move(int, int)
+{
+    return false;
+}
+
+namespace {
+
+bool is_tap_key(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+void GameBoard::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (is_tap_key(key)) {
+        // A held key repeats; only its first press is a tap.
+        if (!event->isAutoRepeat() && !_key_press) {
+            _key_press = key_tap_point();
+            if (_key_press)
+                touch_pressed(KEY_FINGER, *_key_press, now_usec());
+        }
+        event->accept();
+        return;
+    }
+    const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+    const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+    if ((dx || dy) && key_move(dx, dy)) {
+        event->accept();
+        return;
+    }
+    QQuickItem::keyPressEvent(event);
+}
+
+void GameBoard::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!is_tap_key(event->key())) {
+        QQuickItem::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && _key_press) {
+        const QPointF at = *_key_press;
+        _key_press.reset();
+        touch_released(KEY_FINGER, at, now_usec());
+    }
+    event->accept();
+}
 
 void GameBoard::itemChange(ItemChange change, const ItemChangeData &value)
 {

@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 namespace zk {
 
@@ -22,6 +23,8 @@ class GameBoard : public QQuickItem
     QML_ELEMENT
     QML_UNCREATABLE("GameBoard is the base of the game boards.")
     Q_PROPERTY(bool reported READ is_reported NOTIFY reported_changed)
+    // The board's latest news for a screen reader ("TAP NOW!"), which the play screen passes on.
+    Q_PROPERTY(QString announcement READ announcement NOTIFY announced)
 
 public:
     using SeedSource = std::function<quint64()>;
@@ -56,13 +59,19 @@ public:
     const QVariantMap &config() const { return _config; }
     bool is_reported() const { return _reported; }
     bool is_set_up() const { return _set_up; }
+    const QString &announcement() const { return _announcement; }
 
     // A seed that differs from call to call and from run to run.
     static quint64 time_seed();
 
+    // The finger that Space and Enter press with, one that no touchscreen hands out.
+    static constexpr int KEY_FINGER = 31;
+
 signals:
     void finished(const QVariantMap &result);
     void reported_changed();
+    // Also for news the same as the last, which a reader should hear again.
+    void announced(const QString &text);
 
 protected:
     // The one way a board reports: sets the reported flag and emits `finished` with
@@ -74,11 +83,20 @@ protected:
     quint64 take_seed() { return _seed_source(); }
     // Plays a feedback event when the board has a Feedback service.
     void play_sound(const QString &event);
+    void announce(const QString &text);
 
     // Runs once, when the board first enters a window: the board applies its config to its parts,
     // seeds them and shows the round's starting state there.
     virtual void set_up();
 
+    // Where Space or Enter taps, in scene coordinates: the one place a tap can mean on this board,
+    // or none where the player would have to choose one.
+    virtual std::optional<QPointF> key_tap_point() const;
+    // An arrow key moves the board's keyboard choice by (dx, dy) cells; answers whether it did.
+    virtual bool key_move(int dx, int dy);
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
@@ -88,6 +106,9 @@ private:
     QPointer<Feedback> _feedback;
     bool _reported = false;
     bool _set_up = false;
+    QString _announcement;
+    // Where the held Space or Enter pressed, so that its release lifts the same finger there.
+    std::optional<QPointF> _key_press;
 };
 
 } // namespace zk

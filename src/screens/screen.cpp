@@ -34,6 +34,14 @@ void Screen::app_paused()
 {
 }
 
+void Screen::set_first_focus(QQuickItem *item)
+{
+    if (_first_focus == item)
+        return;
+    _first_focus = item;
+    emit first_focus_changed();
+}
+
 void Screen::play_sound(const QString &event)
 {
     if (_services.feedback)

@@ -4,6 +4,7 @@
 #include "screens/screen_services.h"
 #include "screens/touch_point.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -19,6 +20,9 @@ class Screen : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
+    // The part the keyboard starts on when the screen comes up: its main action. Unset, the first
+    // part that Tab reaches.
+    Q_PROPERTY(QQuickItem *first_focus READ first_focus WRITE set_first_focus NOTIFY first_focus_changed)
 
 public:
     explicit Screen(QQuickItem *parent = nullptr);
@@ -38,12 +42,19 @@ public:
     // The app went to the background or lost focus.
     virtual void app_paused();
 
+    QQuickItem *first_focus() const { return _first_focus; }
+    void set_first_focus(QQuickItem *item);
+
+signals:
+    void first_focus_changed();
+
 protected:
     // Plays a feedback event when the screen was given a Feedback service.
     void play_sound(const QString &event);
 
 private:
     ScreenServices _services;
+    QPointer<QQuickItem> _first_focus;
 };
 
 } // namespace zk

@@ -83,6 +83,13 @@ void FastTapBoard::process(double delta)
         report();
 }
 
+std::optional<QPointF> FastTapBoard::key_tap_point() const
+{
+    if (!_target)
+        return std::nullopt;
+    return _target->mapToScene(QPointF(_target->width() / 2, _target->height() / 2));
+}
+
 void FastTapBoard::touch_pressed(int finger, QPointF scene_pos, qint64 at_usec)
 {
     if (_target && _target->decoy_contains(scene_pos)) {

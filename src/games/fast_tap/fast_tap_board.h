@@ -40,6 +40,8 @@ public:
 
     void process(double delta) override;
     void touch_pressed(int finger, QPointF scene_pos, qint64 at_usec) override;
+    // The one target: Space taps its middle.
+    std::optional<QPointF> key_tap_point() const override;
     void touch_released(int finger, QPointF scene_pos, qint64 at_usec) override;
     void touch_cancelled() override;
 

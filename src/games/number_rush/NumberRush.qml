@@ -56,4 +56,18 @@ NumberRushBoard {
         spacing: 4
         opacity: root.tiles_shown ? 1.0 : 0.0
     }
+
+    // The cell the arrow keys have chosen, in front of its tile.
+    Rectangle {
+        objectName: "KeyRing"
+        visible: root.key_slot >= 0 && root.tiles_shown
+        x: root.key_ring.x - border.width
+        y: root.key_ring.y - border.width
+        width: root.key_ring.width + 2 * border.width
+        height: root.key_ring.height + 2 * border.width
+        radius: UiTokens.radius
+        color: "transparent"
+        border.color: UiTokens.cyan
+        border.width: UiTokens.space_xxs
+    }
 }

@@ -158,6 +158,41 @@ NumberTile *NumberRushBoard::tile_for(int number) const
     return _tiles.value(number, nullptr);
 }
 
+QRectF NumberRushBoard::key_ring() const
+{
+    if (!_grid || _key_slot < 0)
+        return {};
+    return _grid->mapRectToItem(this, _grid->cell_rect(_key_slot));
+}
+
+std::optional<QPointF> NumberRushBoard::key_tap_point() const
+{
+    if (!_grid || _key_slot < 0)
+        return std::nullopt;
+    return _grid->mapToScene(_grid->cell_rect(_key_slot).center());
+}
+
+bool NumberRushBoard::key_move(int dx, int dy)
+{
+    const int count = int(_round.layout().size());
+    if (count == 0 || _columns <= 0)
+        return false;
+    int slot = _key_slot;
+    if (slot < 0) {
+        slot = 0;
+    } else {
+        const int column = slot % _columns + dx;
+        const int row = slot / _columns + dy;
+        if (column >= 0 && column < _columns && row >= 0 && row * _columns + column < count)
+            slot = row * _columns + column;
+    }
+    if (slot != _key_slot) {
+        _key_slot = slot;
+        emit key_slot_changed();
+    }
+    return true;
+}
+
 NumberTile *NumberRushBoard::tile_at(QPointF scene_pos) const
 {
     if (!_grid)

@@ -32,6 +32,10 @@ class NumberRushBoard : public zk::GameBoard
     Q_PROPERTY(QString next_text READ next_text NOTIFY labels_changed)
     Q_PROPERTY(QString time_text READ time_text NOTIFY labels_changed)
     Q_PROPERTY(QString misses_text READ misses_text NOTIFY labels_changed)
+    // The cell the arrow keys have chosen (-1 before the first arrow) and its place in the
+    // board's coordinates, where the focus ring is drawn.
+    Q_PROPERTY(int key_slot READ key_slot NOTIFY key_slot_changed)
+    Q_PROPERTY(QRectF key_ring READ key_ring NOTIFY key_slot_changed)
 
 public:
     // Tile colours by slot at creation, repeating every six slots.
@@ -47,6 +51,8 @@ public:
     QString next_text() const { return _next_text; }
     QString time_text() const { return _time_text; }
     QString misses_text() const { return _misses_text; }
+    int key_slot() const { return _key_slot; }
+    QRectF key_ring() const;
 
     void start() override;
     void pause() override;
@@ -56,6 +62,9 @@ public:
 
     void process(double delta) override;
     void touch_pressed(int finger, QPointF scene_pos, qint64 at_usec) override;
+    // Space taps the chosen cell; the arrows move the choice, row by row, with no wrap.
+    std::optional<QPointF> key_tap_point() const override;
+    bool key_move(int dx, int dy) override;
 
     // The tile of a number, or none for a number without a tile.
     NumberTile *tile_for(int number) const;
@@ -69,6 +78,7 @@ signals:
     void columns_changed();
     void tiles_shown_changed();
     void labels_changed();
+    void key_slot_changed();
     // A correct tap moved the round on, before its sound, animation and labels follow.
     void next_number_changed(int next);
 
@@ -96,6 +106,7 @@ private:
     QString _next_text;
     QString _time_text;
     QString _misses_text;
+    int _key_slot = -1;
 };
 
 } // namespace zk

@@ -134,6 +134,14 @@ void ReactionTestBoard::process(double)
         report();
 }
 
+std::optional<QPointF> ReactionTestBoard::key_tap_point() const
+{
+    if (!_signal)
+        return std::nullopt;
+    const QPointF local = _spot_visible ? _spot_center : QPointF(_signal->width() / 2, _signal->height() / 2);
+    return _signal->mapToScene(local);
+}
+
 void ReactionTestBoard::touch_pressed(int, QPointF scene_pos, qint64 at_usec)
 {
     if (!_signal || !_round.accepts_presses())
@@ -177,6 +185,8 @@ void ReactionTestBoard::refresh()
     const ReactionLook look = ReactionLook::of(_round, fake, spot_mode, _go);
     const QString starts = ReactionRound::false_start_text(_round.false_starts());
     if (look != _look || starts != _false_starts_text) {
+        if (look.headline != _look.headline && !look.headline.isEmpty())
+            announce(look.headline);
         _look = look;
         _false_starts_text = starts;
         emit look_changed();

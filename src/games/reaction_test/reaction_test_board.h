@@ -66,6 +66,8 @@ public:
 
     void process(double delta) override;
     void touch_pressed(int finger, QPointF scene_pos, qint64 at_usec) override;
+    // A tap anywhere on the panel counts, so Space taps its middle, or the spot while one shows.
+    std::optional<QPointF> key_tap_point() const override;
 
     const ReactionRound &round() const { return _round; }
     const QString &shown_key() const { return _shown_key; }

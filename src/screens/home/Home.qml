@@ -187,8 +187,12 @@ HomeScreen {
             Repeater {
                 model: root.cards
                 delegate: GameCard {
+                    id: card
                     required property var modelData
+                    required property int index
                     objectName: "Card_" + modelData.game.id
+                    // The keyboard starts on the first game.
+                    Component.onCompleted: if (card.index === 0) root.first_focus = card
                     width: cards.width
                     game: modelData.game
                     best_text: modelData.best_text

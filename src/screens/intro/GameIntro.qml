@@ -8,6 +8,8 @@ import ZorpKix.Ui
 GameIntroScreen {
     id: root
 
+    first_focus: start_button
+
     Item {
         id: top_bar
         anchors.top: parent.top
@@ -160,6 +162,7 @@ GameIntroScreen {
             }
 
             ZkButton {
+                id: start_button
                 objectName: "StartButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, UiTokens.button_width_start)

@@ -10,6 +10,8 @@ import ZorpKix.Ui
 LevelMapScreen {
     id: root
 
+    first_focus: classic_button
+
     Flickable {
         id: scroller
         objectName: "Scroller"
@@ -96,6 +98,7 @@ LevelMapScreen {
             }
 
             ZkButton {
+                id: classic_button
                 objectName: "ClassicButton"
                 width: parent.width
                 height: UiTokens.button_height_primary

@@ -2,6 +2,7 @@
 
 #include "platform/device.h"
 #include "screens/main/input_filter.h"
+#include "screens/main/keyboard_watch.h"
 #include "screens/screen.h"
 #include "services/app_state.h"
 #include "ui/ui_tokens.h"
@@ -78,6 +79,8 @@ MainScreen::~MainScreen()
 {
     if (_window && _input)
         _window->removeEventFilter(_input);
+    if (_window && _keys)
+        _window->removeEventFilter(_keys);
 }
 
 int MainScreen::margin_left() const
@@ -160,6 +163,8 @@ void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, const ScreenSer
     connect(_input, &InputFilter::pressed, this, &MainScreen::deliver_press);
     connect(_input, &InputFilter::released, this, &MainScreen::deliver_release);
     connect(_input, &InputFilter::back_requested, this, &MainScreen::back);
+    _keys = new KeyboardWatch(this);
+    window.installEventFilter(_keys);
 
     if (services.app_state)
         connect(services.app_state, &AppState::screen_requested, this, &MainScreen::show_screen);
@@ -260,8 +265,24 @@ void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
     item->setOpacity(0.0);
     _fade->start();
 
-    if (screen_item)
+    if (screen_item) {
         screen_item->entered_tree();
+        focus_first(*screen_item);
+    }
+}
+
+void MainScreen::focus_first(Screen &screen)
+{
+    QQuickItem *target = screen.first_focus();
+    if (!target) {
+        QQuickItem *next = screen.nextItemInFocusChain(true);
+        target = next && screen.isAncestorOf(next) ? next : nullptr;
+    }
+    if (!target)
+        return;
+    // The focus frame shows only to a player on the keyboard, never after a tap.
+    const bool by_keyboard = _keys && _keys->keyboard_in_use();
+    target->forceActiveFocus(by_keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 void MainScreen::back()

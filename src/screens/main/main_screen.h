@@ -24,6 +24,8 @@ namespace zk {
 class AppState;
 class Device;
 class InputFilter;
+class KeyboardWatch;
+class Screen;
 struct TouchPoint;
 
 // The root of the window: hosts one screen at a time, builds a fresh one for every request of
@@ -106,6 +108,7 @@ private:
     QQmlComponent *component_for(const QString &screen);
     void load_other_screens();
     void _fail(const QQmlComponent *component);
+    void focus_first(Screen &screen);
 
     QPointer<QQmlEngine> _engine;
     ScreenTable _screens;
@@ -117,6 +120,7 @@ private:
     QPointer<QQuickItem> _current;
     QPointer<QPropertyAnimation> _fade;
     InputFilter *_input = nullptr;
+    KeyboardWatch *_keys = nullptr;
     QMargins _margins;
     bool _app_active = true;
     bool _others_requested = false;

@@ -8,6 +8,8 @@ PlayScreen {
     id: root
 
     game_area: area
+    // The keyboard comes to the pause panel's first choice when it opens.
+    onOverlay_visibleChanged: if (root.overlay_visible) resume_button.forceActiveFocus()
 
     FrameAnimation {
         objectName: "Frames"
@@ -66,8 +68,18 @@ PlayScreen {
         opacity: root.board_behind ? UiTokens.shade_step_back : 1.0
     }
 
+    // Nothing to see: a screen reader hears each new announcement as this item's name changes.
+    Item {
+        objectName: "Announcer"
+        anchors.fill: area
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.announcement
+    }
+
     ZkLabel {
         objectName: "BigLabel"
+        // Read through the announcer instead, once.
+        Accessible.ignored: true
         anchors.centerIn: area
         variation: "BigLabel"
         font.pixelSize: root.big_size
@@ -103,6 +115,7 @@ PlayScreen {
             }
 
             ZkButton {
+                id: resume_button
                 objectName: "ResumeButton"
                 width: parent.width
                 height: UiTokens.button_height_primary

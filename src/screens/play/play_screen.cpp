@@ -106,6 +106,7 @@ void PlayScreen::build_board(const QVariantMap &game)
         board->set_seed_source(_seed_source);
     board->set_feedback(services().feedback);
     connect(board, &GameBoard::finished, this, &PlayScreen::on_board_finished);
+    connect(board, &GameBoard::announced, this, &PlayScreen::announce);
     component.completeCreate();
 
     _board = board;
@@ -116,6 +117,8 @@ void PlayScreen::build_board(const QVariantMap &game)
     if (!children.isEmpty())
         board->stackBefore(children.first());
     fit_board();
+    // Space and Enter tap the board, so the keyboard starts there rather than on Pause.
+    set_first_focus(board);
 }
 
 void PlayScreen::fit_board()
@@ -135,6 +138,7 @@ void PlayScreen::begin_count_in()
     _count_left = COUNT_IN_SECONDS;
     _fade_time = -1.0;
     show_big(QStringLiteral("3"), true, 1.0, true);
+    announce(QStringLiteral("3"));
     play_sound(QStringLiteral("countdown"));
 }
 
@@ -169,6 +173,7 @@ void PlayScreen::process(double delta)
             const QString wanted = QString::number(int(std::ceil(_count_left - TIME_EPSILON)));
             if (wanted != _big_text) {
                 show_big(wanted, true, 1.0, true);
+                announce(wanted);
                 play_sound(QStringLiteral("countdown"));
             }
         } else {
@@ -194,6 +199,7 @@ void PlayScreen::go()
     start_or_resume_board();
     play_sound(QStringLiteral("go"));
     show_big(QStringLiteral("GO!"), true, 1.0, true);
+    announce(QStringLiteral("GO!"));
     _fade_time = 0.0;
 }
 
@@ -226,6 +232,8 @@ void PlayScreen::resume()
 {
     if (_state != PAUSED)
         return;
+    if (_board)
+        _board->forceActiveFocus();
     begin_count_in();
 }
 
@@ -295,6 +303,29 @@ void PlayScreen::on_board_finished(const QVariantMap &board_record)
     const QString message = record::get_text(board_record, END_MESSAGE, DEFAULT_END_MESSAGE);
     _fade_time = -1.0;
     show_big(message, !message.isEmpty(), 1.0);
+    // The end as a reader hears it: the message, then the result with its unit ("57 taps").
+    QStringList spoken;
+    if (!message.isEmpty())
+        spoken << message;
+    const QString value = QStringList{record::get_text(_result, VALUE_TEXT), record::get_text(_result, UNIT_TEXT)}
+                              .join(QLatin1Char(' '))
+                              .trimmed();
+    if (!value.isEmpty())
+        spoken << value;
+    announce(spoken.join(QStringLiteral(". ")));
+}
+
+void PlayScreen::announce(const QString &text)
+{
+    // The same news again is news too: the reader hears a change of name, so it is cleared first.
+    if (text == _announcement && !text.isEmpty()) {
+        _announcement.clear();
+        emit announcement_changed();
+    }
+    if (text == _announcement)
+        return;
+    _announcement = text;
+    emit announcement_changed();
 }
 
 void PlayScreen::set_state(State state)

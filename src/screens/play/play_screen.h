@@ -41,6 +41,8 @@ class PlayScreen : public zk::Screen
     Q_PROPERTY(bool pause_enabled READ pause_enabled NOTIFY state_changed)
     // Whether the frame clock should run: never while paused, never after the results request.
     Q_PROPERTY(bool needs_frames READ needs_frames NOTIFY state_changed)
+    // What a screen reader is told as the round goes: the count-in, the board's news, the result.
+    Q_PROPERTY(QString announcement READ announcement NOTIFY announcement_changed)
 
 public:
     enum State { COUNT_IN, RUNNING, PAUSED, ENDING };
@@ -101,6 +103,7 @@ public:
     bool board_behind() const { return _board_behind; }
     bool pause_enabled() const { return _state != ENDING; }
     bool needs_frames() const { return _entered && _frames_wanted && _state != PAUSED; }
+    QString announcement() const { return _announcement; }
 
 signals:
     void game_area_changed();
@@ -108,6 +111,7 @@ signals:
     void state_changed();
     void big_label_changed();
     void board_behind_changed();
+    void announcement_changed();
 
 private:
     void build_board(const QVariantMap &game);
@@ -119,6 +123,7 @@ private:
     void set_state(State state);
     void show_big(const QString &text, bool visible, double opacity, bool large = false);
     void update_board_behind();
+    void announce(const QString &text);
     qint64 stamp(qint64 event_usec);
 
     QPointer<QQuickItem> _game_area;
@@ -148,6 +153,7 @@ private:
     bool _big_large = false;
     double _big_opacity = 1.0;
     QVariantMap _result;
+    QString _announcement;
 };
 
 } // namespace zk

@@ -7,6 +7,8 @@ import ZorpKix.Ui
 ResultsScreen {
     id: root
 
+    first_focus: primary_button
+
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -164,7 +166,10 @@ ResultsScreen {
             Item { width: 1; height: UiTokens.space_m }
 
             ZkButton {
+                id: primary_button
                 objectName: "PrimaryButton"
+                // Held back at first, it takes the keyboard once it can be pressed.
+                onEnabledChanged: if (primary_button.enabled) primary_button.forceActiveFocus()
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: UiTokens.panel_width_dialog
                 height: UiTokens.button_height_primary

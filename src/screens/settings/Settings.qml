@@ -6,6 +6,8 @@ import ZorpKix.Ui
 SettingsScreen {
     id: root
 
+    first_focus: sound_toggle
+
     // The content keeps to a column of the base width, centred, however wide the window.
     Item {
         id: content
@@ -58,6 +60,7 @@ SettingsScreen {
                     caption: "Sound"
 
                     ZkButton {
+                        id: sound_toggle
                         objectName: "SoundToggle"
                         width: UiTokens.button_width_bar
                         height: UiTokens.button_height
