@@ -5,6 +5,7 @@
 
 #include "../support/board_fixture.h"
 
+#include <QKeyEvent>
 #include <QLineF>
 #include <QSignalSpy>
 #include <QTest>
@@ -202,6 +203,34 @@ private slots:
             QCOMPARE(b.text("TimeValue"), QStringLiteral("0.0"));
             QCOMPARE(b.board->get_result(), result);
         }
+    }
+
+    void keys_tap_the_lit_disc_data()
+    {
+        QTest::addColumn<int>("key");
+
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+
+    void keys_tap_the_lit_disc()
+    {
+        QFETCH(int, key);
+
+        Board b({});
+        QVERIFY(b.quick.show());
+        b.board->start();
+        b.board->forceActiveFocus();
+        QTest::keyClick(&b.quick.window, Qt::Key(key));
+        QCOMPARE(b.board->round().score(), 1);
+        // A held key repeats its press: the target counts the first one only.
+        QTest::keyPress(&b.quick.window, Qt::Key(key));
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(&b.quick.window, &repeat);
+        QTest::keyRelease(&b.quick.window, Qt::Key(key));
+        QCOMPARE(b.board->round().score(), 2);
+        QCOMPARE(b.text("ScoreValue"), QStringLiteral("2"));
     }
 
     void press_edge_uses_unscaled_geometry()

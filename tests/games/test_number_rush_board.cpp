@@ -245,6 +245,73 @@ private slots:
             QVERIFY(!b.board->tile_for(1)->is_done());
     }
 
+    void arrow_keys_move_the_ring_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("slot");
+
+        QTest::newRow("the first arrow picks the first cell") << QList<int>{Qt::Key_Left} << 0;
+        QTest::newRow("right twice then down") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down} << 6;
+        QTest::newRow("no wrap past the left edge") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Left} << 4;
+        QTest::newRow("no wrap past the right edge")
+            << QList<int>{Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 3;
+        QTest::newRow("stops at the last row")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 12;
+    }
+
+    void arrow_keys_move_the_ring()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, slot);
+
+        Board b({{"tiles", 16}});
+        QCOMPARE(b.board->columns(), 4);
+        QVERIFY(b.quick.show());
+        b.run("start");
+        b.board->forceActiveFocus();
+        for (int key : keys)
+            QTest::keyClick(&b.quick.window, Qt::Key(key));
+        QCOMPARE(b.board->key_slot(), slot);
+        auto *ring = b.board->findChild<QQuickItem *>("KeyRing");
+        QVERIFY(ring && ring->isVisible());
+        const QRectF cell = b.grid->mapRectToItem(b.board, b.grid->cell_rect(slot));
+        QVERIFY(ring->mapRectToItem(b.board, ring->boundingRect()).contains(cell));
+    }
+
+    void space_and_enter_tap_the_ringed_tile_data()
+    {
+        QTest::addColumn<int>("key");
+
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+
+    void space_and_enter_tap_the_ringed_tile()
+    {
+        QFETCH(int, key);
+
+        Board b({{"tiles", 16}});
+        QVERIFY(b.quick.show());
+        b.run("start");
+        b.board->forceActiveFocus();
+        // Without a ring the key taps nothing.
+        QTest::keyClick(&b.quick.window, Qt::Key(key));
+        QCOMPARE(b.board->round().next_number(), 1);
+
+        // The ring to the cell of 1, right then down, and the key taps it.
+        const int slot = b.slot_of(1);
+        QTest::keyClick(&b.quick.window, Qt::Key_Right);
+        for (int i = 0; i < slot % 4; ++i)
+            QTest::keyClick(&b.quick.window, Qt::Key_Right);
+        for (int i = 0; i < slot / 4; ++i)
+            QTest::keyClick(&b.quick.window, Qt::Key_Down);
+        QCOMPARE(b.board->key_slot(), slot);
+        QTest::keyClick(&b.quick.window, Qt::Key(key));
+        QCOMPARE(b.board->round().next_number(), 2);
+        QVERIFY(b.board->tile_for(1)->is_done());
+        QCOMPARE(b.sounds.log.take(), QStringList{"correct"});
+    }
+
     void letters_label_the_tiles()
     {
         Board b({{"letters", true}, {"tiles", 16}});

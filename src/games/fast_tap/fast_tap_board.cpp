@@ -87,7 +87,7 @@ std::optional<QPointF> FastTapBoard::key_tap_point() const
 {
     if (!_target)
         return std::nullopt;
-    return _target->mapToScene(QPointF(_target->width() / 2, _target->height() / 2));
+    return _target->mapToScene(_target->centre(_target->active()));
 }
 
 void FastTapBoard::touch_pressed(int finger, QPointF scene_pos, qint64 at_usec)

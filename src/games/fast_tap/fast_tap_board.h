@@ -40,7 +40,7 @@ public:
 
     void process(double delta) override;
     void touch_pressed(int finger, QPointF scene_pos, qint64 at_usec) override;
-    // The one target: Space taps its middle.
+    // The target: Space taps the middle of its lit disc.
     std::optional<QPointF> key_tap_point() const override;
     void touch_released(int finger, QPointF scene_pos, qint64 at_usec) override;
     void touch_cancelled() override;
