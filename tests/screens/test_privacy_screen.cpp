@@ -2,6 +2,8 @@
 
 #include "../support/screen_fixture.h"
 
+#include <QAccessible>
+#include <functional>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -99,6 +101,50 @@ private slots:
         QVERIFY(body.contains(CYAN_32 + "Contact</span>"));
         QVERIFY(shown(body).contains("save file"));
         QCOMPARE(app.part("Body")->property("textFormat").toInt(), int(Qt::RichText));
+    }
+
+    // What a screen reader takes from the same layout: plain text, a heading per section, each
+    // line where it is drawn, and no block of markup.
+    void the_policy_reads_as_headings_and_paragraphs()
+    {
+        ScreenFixture app;
+        app.app_state->open_privacy();
+        app.settle();
+        QQuickItem *reading = app.part("BodyReading");
+        QVERIFY(reading);
+        // Nothing the reader can reach on the screen is named in markup.
+        QStringList names;
+        const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+            names << iface->text(QAccessible::Name);
+            for (int i = 0; i < iface->childCount(); ++i)
+                walk(iface->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(&app.window));
+        QVERIFY(names.contains("Contact"));
+        for (const QString &name : std::as_const(names))
+            QVERIFY2(!name.contains("<span") && !name.contains("&amp;"), qPrintable(name.left(80)));
+
+        QStringList headings;
+        QStringList paragraphs;
+        const QList<QQuickItem *> lines = reading->childItems();
+        for (QQuickItem *line : lines) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(line);
+            if (!iface || iface->text(QAccessible::Name).isEmpty())
+                continue;
+            const QString name = iface->text(QAccessible::Name);
+            QVERIFY2(!name.contains('<') && !name.contains("&amp;"), qPrintable(name));
+            if (iface->role() == QAccessible::Heading)
+                headings << name;
+            else if (iface->role() == QAccessible::Paragraph)
+                paragraphs << name;
+        }
+        QCOMPARE(headings, (QStringList{"What stays on your device", "Ads and your consent", "Online leaderboards",
+                                        "Sharing", "Children", "Contact"}));
+        QCOMPARE(paragraphs.size(), 7);
+        QVERIFY(paragraphs.first().startsWith("This policy explains what ZORP KIX! keeps"));
+        // Line over drawn line: together they are as tall as the drawn body, within a line.
+        QVERIFY2(std::abs(reading->height() - app.part("Body")->height()) < 40,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(reading->height()).arg(app.part("Body")->height())));
     }
 
     void missing_policy_shows_the_fallback()

@@ -137,6 +137,8 @@ GameIntroScreen {
                         required property int index
                         objectName: "Target" + index
                         spacing: UiTokens.intro_target_gap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: target_row.modelData.filled + " of 3 stars: " + target_row.modelData.text
 
                         StarRow {
                             objectName: "TargetStars"
@@ -156,6 +158,7 @@ GameIntroScreen {
                             width: UiTokens.intro_target_text_width
                             color: target_row.modelData.text_color
                             text: target_row.modelData.text
+                            Accessible.ignored: true
                         }
                     }
                 }

@@ -153,10 +153,16 @@ LeaderboardsScreen {
                         objectName: "Row"
                         width: rows.width
                         box: root.row_box(Theme.panel("CardPanel"), modelData.is_me)
+                        // The panel gives its own role to the bus, so the row inside speaks for it.
+                        Accessible.ignored: true
 
                         Row {
                             width: parent.width
                             spacing: UiTokens.space_s
+                            // One sentence for the row: "Rank 4, Sim Player, 74, you".
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: "Rank " + entry.modelData.rank + ", " + entry.modelData.name + ", "
+                                             + entry.modelData.score_text + (entry.modelData.is_me ? ", you" : "")
 
                             RankMedal {
                                 objectName: "Medal"
@@ -172,6 +178,7 @@ LeaderboardsScreen {
                                 elide: Text.ElideRight
                                 color: entry.modelData.is_me ? UiTokens.yellow : UiTokens.text
                                 text: entry.modelData.name
+                                Accessible.ignored: true
                             }
 
                             ZkLabel {
@@ -181,6 +188,7 @@ LeaderboardsScreen {
                                 variation: "HeadingLabel"
                                 font.pixelSize: UiTokens.font_row_value
                                 text: entry.modelData.score_text
+                                Accessible.ignored: true
                             }
                         }
                     }

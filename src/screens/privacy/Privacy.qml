@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import ZorpKix.Screens
 import ZorpKix.Ui
@@ -59,12 +61,12 @@ PrivacyScreen {
             anchors.rightMargin: UiTokens.margin_screen
             anchors.bottomMargin: UiTokens.margin_screen
             contentWidth: width
-            contentHeight: body.height
+            contentHeight: body_label.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
             ZkLabel {
-                id: body
+                id: body_label
                 objectName: "Body"
                 width: parent.width
                 wrapMode: Text.WordWrap
@@ -72,6 +74,45 @@ PrivacyScreen {
                 // become markup.
                 textFormat: Text.RichText
                 text: root.body
+                // Read line by line below instead of as one block.
+                Accessible.ignored: true
+            }
+
+            // The body again, line over line and drawn in no colour, for a screen reader: each
+            // heading a heading, each paragraph a paragraph, placed where the drawn line lies.
+            Column {
+                objectName: "BodyReading"
+                anchors.top: body_label.top
+                width: parent.width
+
+                Repeater {
+                    model: root.reading
+
+                    // A text item always reads as plain text to the bus, so an item around it
+                    // carries the role.
+                    Item {
+                        id: reading_line
+                        required property var modelData
+                        width: parent.width
+                        height: line_text.height
+                        Accessible.role: reading_line.modelData.heading ? Accessible.Heading : Accessible.Paragraph
+                        Accessible.name: reading_line.modelData.text
+                        Accessible.ignored: reading_line.modelData.text.length === 0
+
+                        Text {
+                            id: line_text
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            textFormat: Text.PlainText
+                            color: "transparent"
+                            font.family: body_label.font.family
+                            font.weight: body_label.font.weight
+                            font.pixelSize: reading_line.modelData.heading ? root.heading_font_size : body_label.font.pixelSize
+                            text: reading_line.modelData.text
+                            Accessible.ignored: true
+                        }
+                    }
+                }
             }
         }
     }

@@ -42,7 +42,7 @@ PrivacyScreen::Policy PrivacyScreen::format(const QString &text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return {FALLBACK_HEADING, FALLBACK_NOTICE.toHtmlEscaped()};
+        return {FALLBACK_HEADING, FALLBACK_NOTICE.toHtmlEscaped(), {{FALLBACK_NOTICE, false}}};
 
     const qsizetype feed = trimmed.indexOf(QLatin1Char('\n'));
     Policy policy;
@@ -61,11 +61,20 @@ PrivacyScreen::Policy PrivacyScreen::format(const QString &text)
         // Escaped as a whole, so no character of the file is ever read as markup.
         const QString shown = line.toHtmlEscaped();
         lines << (is_heading(line) ? heading_style + shown + QStringLiteral("</span>") : shown);
+        policy.lines.append({line, is_heading(line)});
     }
     // pre-wrap keeps the file's line feeds and runs of spaces as they are.
     policy.body = QStringLiteral("<div style=\"white-space:pre-wrap;\">") + lines.join(QLatin1Char('\n'))
         + QStringLiteral("</div>");
     return policy;
+}
+
+QVariantList PrivacyScreen::reading() const
+{
+    QVariantList out;
+    for (const PolicyLine &line : _policy.lines)
+        out.append(QVariant::fromValue(line));
+    return out;
 }
 
 bool PrivacyScreen::handle_back()

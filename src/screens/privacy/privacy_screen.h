@@ -7,6 +7,22 @@
 
 namespace zk {
 
+// One line of the policy's body as a screen reader takes it: its plain text, and whether it heads
+// a section.
+struct PolicyLine
+{
+    Q_GADGET
+    QML_VALUE_TYPE(policy_line)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(bool heading MEMBER heading)
+
+public:
+    QString text;
+    bool heading = false;
+
+    bool operator==(const PolicyLine &) const = default;
+};
+
 // The privacy policy packaged with the app: its first line as the heading, the rest as the body with
 // short lines shown as headings. Text from the file is always shown exactly as written.
 class PrivacyScreen : public zk::Screen
@@ -16,6 +32,9 @@ class PrivacyScreen : public zk::Screen
     Q_PROPERTY(QString heading READ heading NOTIFY policy_changed)
     // Rich text: every character of the file escaped, headings coloured and sized.
     Q_PROPERTY(QString body READ body NOTIFY policy_changed)
+    // The body line by line as plain text, for the reader: a heading per section, then its text.
+    Q_PROPERTY(QVariantList reading READ reading NOTIFY policy_changed)
+    Q_PROPERTY(int heading_font_size READ heading_font_size CONSTANT)
 
 public:
     static inline const QString POLICY_PATH = QStringLiteral(":/assets/legal/privacy_policy.txt");
@@ -29,6 +48,7 @@ public:
     {
         QString heading;
         QString body;
+        QList<PolicyLine> lines;
     };
 
     explicit PrivacyScreen(QQuickItem *parent = nullptr);
@@ -42,6 +62,8 @@ public:
 
     QString heading() const { return _policy.heading; }
     QString body() const { return _policy.body; }
+    QVariantList reading() const;
+    int heading_font_size() const { return HEADING_FONT_SIZE; }
 
     // The heading and the formatted body of a policy text; the fallback for an empty text.
     static Policy format(const QString &text);

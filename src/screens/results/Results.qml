@@ -69,6 +69,8 @@ ResultsScreen {
                     star_size: UiTokens.results_star_size
                     gap: UiTokens.results_star_gap
                     filled: root.reveal.filled
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: stars.filled + " of " + stars.total + " stars"
                 }
             }
 
@@ -92,6 +94,8 @@ ResultsScreen {
                 minimumPixelSize: UiTokens.font_title
                 variation: "ScoreLabel"
                 text: root.lines.value_text
+                // The value and its unit read as one line: "231 milliseconds".
+                Accessible.name: (root.lines.value_text + " " + root.lines.unit_text).trim()
             }
 
             ZkLabel {
@@ -102,6 +106,7 @@ ResultsScreen {
                 variation: "HeadingLabel"
                 text: root.lines.unit_text
                 visible: text !== ""
+                Accessible.ignored: true
             }
 
             ZkLabel {

@@ -40,6 +40,7 @@ BadgeTile {
                 font.pixelSize: UiTokens.font_caption
                 color: root.name_colour
                 text: root.name
+                Accessible.ignored: true
             }
 
             ZkLabel {
@@ -52,6 +53,7 @@ BadgeTile {
                 color: UiTokens.text_muted
                 opacity: root.how_opacity
                 text: root.how
+                Accessible.ignored: true
             }
         }
     }

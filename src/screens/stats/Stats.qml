@@ -88,6 +88,8 @@ StatsScreen {
                             objectName: "FactRow" + fact.index
                             width: rows_list.width
                             spacing: UiTokens.space_m
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: fact.modelData.key + " " + fact.modelData.value
 
                             ZkLabel {
                                 objectName: "Key"
@@ -96,12 +98,14 @@ StatsScreen {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 text: fact.modelData.key
+                                Accessible.ignored: true
                             }
 
                             ZkLabel {
                                 objectName: "Value"
                                 textFormat: Text.PlainText
                                 text: fact.modelData.value
+                                Accessible.ignored: true
                             }
                         }
                     }
