@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-test/, runs every test headless, lints every QML file, fuzzes the save-file reader for a
-# short while beside the tests, and fails on any failure.
+# build-test/, runs every test headless, lints every QML file, drives the game through the
+# accessibility bus as a screen reader does, fuzzes the save-file reader for a short while beside
+# the tests, and fails on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -23,6 +24,13 @@ fi
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)" | tee build-test/ctest.log \
   || failed_steps+=("ctest")
 tools/lint-qml.sh build-test || failed_steps+=("qmllint")
+# The game as a screen reader drives it, over the accessibility bus in its own X and D-Bus session.
+if tools/atspi_check.sh build-test >build-test/atspi.log 2>&1; then
+  tail -n 1 build-test/atspi.log
+else
+  grep -v '^dbus-daemon' build-test/atspi.log | tail -n 40
+  failed_steps+=("atspi")
+fi
 if [ -n "$fuzz_pid" ]; then
   if wait "$fuzz_pid"; then
     echo "fuzz: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build-test/fuzz.log | tail -1), no crash"

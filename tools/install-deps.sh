@@ -15,6 +15,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-quicksand
   xvfb xauth x11-utils
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

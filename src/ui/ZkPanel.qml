@@ -19,6 +19,9 @@ T.Pane {
     topPadding: root.box.margin_top
     bottomPadding: root.box.margin_bottom
 
+    // A panel only frames what it holds: a reader goes straight to its contents.
+    Accessible.ignored: true
+
     background: StyledBox {
         objectName: "PanelBox"
         style: root.box

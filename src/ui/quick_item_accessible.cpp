@@ -50,6 +50,31 @@ QAccessible::State QuickItemAccessible::state() const
     return state;
 }
 
+namespace {
+
+bool is_whole_control(QAccessible::Role role)
+{
+    return role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::RadioButton
+        || role == QAccessible::PageTab;
+}
+
+} // namespace
+
+QAccessibleInterface *QuickItemAccessible::child(int index) const
+{
+    return is_whole_control(role()) ? nullptr : QAccessibleQuickItem::child(index);
+}
+
+int QuickItemAccessible::childCount() const
+{
+    return is_whole_control(role()) ? 0 : QAccessibleQuickItem::childCount();
+}
+
+int QuickItemAccessible::indexOfChild(const QAccessibleInterface *iface) const
+{
+    return is_whole_control(role()) ? -1 : QAccessibleQuickItem::indexOfChild(iface);
+}
+
 void QuickItemAccessible::install()
 {
     static const bool installed = [] {

@@ -108,6 +108,8 @@ private slots:
         QVERIFY2(iface->actionInterface()->actionNames().contains(action),
                  qPrintable(iface->actionInterface()->actionNames().join(", ")));
 
+        // What the control draws inside is in its name, not read again item by item.
+        QCOMPARE(iface->childCount(), 0);
         iface->actionInterface()->doAction(action);
 
         QCOMPARE(root->property("clicks").toInt(), clicks);

@@ -52,7 +52,9 @@ HomeScreen {
             x: UiTokens.margin_screen
             width: column.width - 2 * UiTokens.margin_screen
             height: UiTokens.home_summary_height
-            Accessible.name: "Profile"
+            // The summary inside is read in the button's name, as one sentence.
+            Accessible.name: "Profile: " + root.player_name + ", " + root.player_title + ", " + root.xp_text + ", "
+                             + root.star_count + " stars"
             onClicked: root.open_profile()
 
             contentItem: Item {}

@@ -16,6 +16,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         variation: "HeadingLabel"
         text: row.caption
+        // The control carries the caption as its name; a reader hears it there, once.
+        Accessible.ignored: true
     }
 
     Item {
