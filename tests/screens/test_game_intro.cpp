@@ -1,4 +1,6 @@
 #include "core/game_registry.h"
+#include "games/reaction_test/reaction_test_board.h"
+#include "screens/play/play_screen.h"
 #include "screens/intro/game_intro_screen.h"
 #include "screens/levels/level_map_screen.h"
 #include "ui/ui_tokens.h"
@@ -151,6 +153,27 @@ private slots:
             QCOMPARE(params.value("game_id").toString(), QStringLiteral("fast_tap"));
         if (screen == "play")
             QCOMPARE(params.value("level").toInt(), level);
+    }
+
+    // The second click of a double click on Start lands on the round it opened: the round must not
+    // take it as a press (for Reaction Test, an instant false start).
+    void a_double_click_on_start_opens_the_round_and_nothing_more()
+    {
+        Intro intro("", "reaction_test", 0);
+        QQuickItem *start = intro.part("StartButton");
+        QVERIFY(start);
+        const QPoint at = intro.app.centre_of(*start);
+        intro.app.click_at(at);
+        QCOMPARE(intro.app.app_state->current_screen(), QStringLiteral("play"));
+        intro.app.click_at(at);
+        intro.app.settle();
+
+        auto *play = intro.app.screen_as<zk::PlayScreen>();
+        QVERIFY(play);
+        auto *board = qobject_cast<zk::ReactionTestBoard *>(play->get_game());
+        QVERIFY(board);
+        QCOMPARE(board->round().false_starts(), 0);
+        QCOMPARE(board->round().state(), zk::ReactionRound::State::WAITING);
     }
 
     void a_game_without_a_board_cannot_start()

@@ -50,6 +50,8 @@ struct Shell
     }
 
     ScreenProbe *probe() const { return qobject_cast<ScreenProbe *>(root->current()); }
+    // The screen on display has faded in and takes presses.
+    bool settle() const { return QTest::qWaitFor([this] { return root->is_settled(); }, 2000); }
     QQuickItem *part(const char *name) const { return root->findChild<QQuickItem *>(name); }
 
     QQmlEngine engine;
@@ -161,20 +163,6 @@ private slots:
         flush_deletions();
         QVERIFY(!first);
         QCOMPARE(ScreenProbe::alive, 1);
-    }
-
-    void a_screen_may_request_another_from_its_own_handler()
-    {
-        Shell shell;
-        QPointer<ScreenProbe> home = shell.probe();
-        home->on_press = [&] { shell.app_state.open_stats(); };
-        std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
-        QTest::touchEvent(&shell.window, touchscreen.get()).press(0, {10, 10});
-
-        QVERIFY(shell.probe() != home.data());
-        QCOMPARE(shell.app_state.current_screen(), AppState::STATS);
-        flush_deletions();
-        QVERIFY(!home);
     }
 
     void the_new_screen_fades_in_linearly_over_the_fade_time()
@@ -358,9 +346,25 @@ private slots:
         QCOMPARE(MainScreen::safe_margins({1080, 1920}, QRect(), {1080, 1920}), std::nullopt);
     }
 
+    void a_screen_may_request_another_from_its_own_handler()
+    {
+        Shell shell;
+        QVERIFY(shell.settle());
+        QPointer<ScreenProbe> home = shell.probe();
+        home->on_press = [&] { shell.app_state.open_stats(); };
+        std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+        QTest::touchEvent(&shell.window, touchscreen.get()).press(0, {10, 10});
+
+        QVERIFY(shell.probe() != home.data());
+        QCOMPARE(shell.app_state.current_screen(), AppState::STATS);
+        flush_deletions();
+        QVERIFY(!home);
+    }
+
     void a_touch_is_delivered_once_in_root_view_units()
     {
         Shell shell; // scale 0.5
+        QVERIFY(shell.settle());
         std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
         QTest::touchEvent(&shell.window, touchscreen.get()).press(7, {100, 200});
         QTest::touchEvent(&shell.window, touchscreen.get()).release(7, {110, 210});
@@ -376,9 +380,66 @@ private slots:
         QVERIFY(!home->releases[0].cancelled);
     }
 
+    // A quick double tap: the first press opens a screen, the second must not act on it.
+    void a_press_counts_only_on_the_screen_it_began_on_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<bool>("counts");
+        for (bool touch : {false, true}) {
+            const char *by = touch ? "touch" : "mouse";
+            QTest::addRow("%s held across the change of screen", by) << touch << "before" << false;
+            QTest::addRow("%s pressed during the fade-in", by) << touch << "during" << false;
+            QTest::addRow("%s pressed once the screen has faded in", by) << touch << "after" << true;
+        }
+    }
+
+    void a_press_counts_only_on_the_screen_it_began_on()
+    {
+        QFETCH(bool, touch);
+        QFETCH(QString, pressed);
+        QFETCH(bool, counts);
+        Shell shell;
+        QVERIFY(shell.settle());
+        std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+        const QPoint at(100, 200);
+        const auto press = [&] {
+            if (touch)
+                QTest::touchEvent(&shell.window, touchscreen.get()).press(3, at);
+            else
+                QTest::mousePress(&shell.window, Qt::LeftButton, Qt::NoModifier, at);
+        };
+        const auto release = [&] {
+            if (touch)
+                QTest::touchEvent(&shell.window, touchscreen.get()).release(3, at);
+            else
+                QTest::mouseRelease(&shell.window, Qt::LeftButton, Qt::NoModifier, at);
+        };
+
+        if (pressed == "before")
+            press();
+        shell.app_state.open_stats();
+        ScreenProbe *stats = shell.probe();
+        if (pressed == "during")
+            press();
+        QVERIFY(shell.settle());
+        if (pressed == "after")
+            press();
+        release();
+
+        QCOMPARE(stats->presses.size(), counts ? 1 : 0);
+        QCOMPARE(stats->releases.size(), counts ? 1 : 0);
+        QCOMPARE(stats->property("clicks").toInt(), counts ? 1 : 0);
+        // The next press on the same screen counts again.
+        press();
+        release();
+        QCOMPARE(stats->presses.size(), counts ? 2 : 1);
+    }
+
     void two_fingers_get_their_own_indices()
     {
         Shell shell;
+        QVERIFY(shell.settle());
         std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
         QTest::touchEvent(&shell.window, touchscreen.get()).press(40, {10, 10});
         QTest::touchEvent(&shell.window, touchscreen.get()).stationary(40).press(41, {20, 20});
@@ -398,6 +459,7 @@ private slots:
     void a_cancelled_touch_releases_every_held_finger()
     {
         Shell shell;
+        QVERIFY(shell.settle());
         std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
         QTest::touchEvent(&shell.window, touchscreen.get()).press(1, {10, 10});
         QTest::touchEvent(&shell.window, touchscreen.get()).stationary(1).press(2, {50, 60});
@@ -433,6 +495,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(bool, delivered);
         Shell shell;
+        QVERIFY(shell.settle());
         std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
         const QPointingDevice *device = from_touchscreen ? touchscreen.get() : QPointingDevice::primaryPointingDevice();
         const auto mouse_button = Qt::MouseButton(button);

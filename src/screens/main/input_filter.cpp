@@ -37,20 +37,8 @@ bool InputFilter::eventFilter(QObject *, QEvent *event)
     switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        const auto *touch = static_cast<QTouchEvent *>(event);
-        // Before the window delivers a point its scene position is not filled in yet; the
-        // position in the window is the scene position.
-        for (const QEventPoint &point : touch->points()) {
-            if (point.state() == QEventPoint::State::Pressed)
-                press(point.id(), point.position(), touch->timestamp());
-            else if (point.state() == QEventPoint::State::Released)
-                release(point.id(), point.position(), touch->timestamp(), false);
-            else
-                _last_positions.insert(point.id(), point.position());
-        }
-        break;
-    }
+    case QEvent::TouchEnd:
+        return filter_touch(*static_cast<QTouchEvent *>(event));
     case QEvent::TouchCancel: {
         // The platform took the touches away: every held finger is released where it was last seen.
         const quint64 timestamp = static_cast<QTouchEvent *>(event)->timestamp();
@@ -59,6 +47,11 @@ bool InputFilter::eventFilter(QObject *, QEvent *event)
             if (key != MOUSE_KEY)
                 release(key, _last_positions.value(key), timestamp, true);
         }
+        // Only the touches ended; a dropped mouse press stays dropped until its own release.
+        const bool mouse_dropped = _dropped.contains(MOUSE_KEY);
+        _dropped.clear();
+        if (mouse_dropped)
+            _dropped.insert(MOUSE_KEY);
         break;
     }
     case QEvent::MouseButtonPress:
@@ -67,11 +60,12 @@ bool InputFilter::eventFilter(QObject *, QEvent *event)
         if (mouse->button() != Qt::LeftButton || from_touch(mouse))
             break;
         if (event->type() == QEvent::MouseButtonPress)
-            press(MOUSE_KEY, mouse->position(), mouse->timestamp());
-        else
-            release(MOUSE_KEY, mouse->position(), mouse->timestamp(), false);
-        break;
+            return press(MOUSE_KEY, mouse->position(), mouse->timestamp());
+        return release(MOUSE_KEY, mouse->position(), mouse->timestamp(), false);
     }
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return _dropped.contains(MOUSE_KEY) && !from_touch(static_cast<QMouseEvent *>(event));
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!is_back_key(key))
@@ -89,25 +83,61 @@ bool InputFilter::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
-void InputFilter::press(qint64 key, QPointF scene_position, quint64 timestamp_ms)
+void InputFilter::drop_held()
 {
+    for (auto it = _fingers.cbegin(); it != _fingers.cend(); ++it)
+        _dropped.insert(it.key());
+    _fingers.clear();
+}
+
+bool InputFilter::filter_touch(const QTouchEvent &touch)
+{
+    // Before the window delivers a point its scene position is not filled in yet; the position in
+    // the window is the scene position.
+    bool all_dropped = true;
+    for (const QEventPoint &point : touch.points()) {
+        bool dropped = _dropped.contains(point.id());
+        if (point.state() == QEventPoint::State::Pressed)
+            dropped = press(point.id(), point.position(), touch.timestamp());
+        else if (point.state() == QEventPoint::State::Released)
+            dropped = release(point.id(), point.position(), touch.timestamp(), false);
+        else if (!dropped)
+            _last_positions.insert(point.id(), point.position());
+        all_dropped = all_dropped && dropped;
+    }
+    // A touch event is taken whole or not at all: one that also moves a kept finger goes on.
+    return all_dropped && !touch.points().isEmpty();
+}
+
+bool InputFilter::press(qint64 key, QPointF scene_position, quint64 timestamp_ms)
+{
+    if (_dropped.contains(key))
+        return true;
     if (_fingers.contains(key))
-        return;
+        return false;
+    if (_gate && !_gate()) {
+        _dropped.insert(key);
+        return true;
+    }
     const int finger = free_finger();
     _fingers.insert(key, finger);
     _last_positions.insert(key, scene_position);
     emit pressed(make_point(finger, scene_position, timestamp_ms, false));
+    return false;
 }
 
-void InputFilter::release(qint64 key, QPointF scene_position, quint64 timestamp_ms, bool cancelled)
+bool InputFilter::release(qint64 key, QPointF scene_position, quint64 timestamp_ms, bool cancelled)
 {
+    _last_positions.remove(key);
+    if (_dropped.remove(key))
+        return false;
     const auto it = _fingers.constFind(key);
     if (it == _fingers.constEnd())
-        return;
+        return false;
     const int finger = it.value();
     _fingers.erase(it);
-    _last_positions.remove(key);
     emit released(make_point(finger, scene_position, timestamp_ms, cancelled));
+    return false;
 }
 
 int InputFilter::free_finger() const

@@ -160,6 +160,9 @@ void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, const ScreenSer
 
     _input = new InputFilter(this, this);
     window.installEventFilter(_input);
+    // A press counts only on the screen it began on, once that screen has faded in: the second
+    // tap of a quick double tap must not land on the screen the first one opened.
+    _input->set_gate([this] { return is_settled(); });
     connect(_input, &InputFilter::pressed, this, &MainScreen::deliver_press);
     connect(_input, &InputFilter::released, this, &MainScreen::deliver_release);
     connect(_input, &InputFilter::back_requested, this, &MainScreen::back);
@@ -249,6 +252,8 @@ void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
     }
 
     _current = item;
+    if (_input)
+        _input->drop_held();
     item->setParent(_host);
     item->setParentItem(_host);
     fit_current();
