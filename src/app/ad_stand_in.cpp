@@ -162,6 +162,17 @@ void AdStandIn::paint(QPainter *painter)
     }
 }
 
+bool AdStandIn::answer_back()
+{
+    if (!_sdk || !isVisible())
+        return false;
+    if (look_of(_sdk->showing()).form)
+        _sdk->answer_form(false);
+    else
+        _sdk->close_ad();
+    return true;
+}
+
 void AdStandIn::released_at(QPointF at)
 {
     if (!_sdk)

@@ -19,6 +19,8 @@ public:
     AdStandIn(SimulatedAdSdk &sdk, QQuickItem *parent);
 
     void paint(QPainter *painter) override;
+    // The back gesture while the panel shows: a form is refused, an ad closed, as on a phone.
+    bool answer_back();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

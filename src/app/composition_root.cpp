@@ -1,6 +1,7 @@
 #include "app/composition_root.h"
 
 #include "app/ad_stand_in.h"
+#include "screens/main/main_screen.h"
 
 #include "core/posix_file_system.h"
 #include "core/scheduler.h"
@@ -260,8 +261,11 @@ bool CompositionRoot::simulated_answers_pending() const
 
 void CompositionRoot::show_stand_ins(QQuickWindow &window) const
 {
-    if (auto *simulated = qobject_cast<SimulatedAdSdk *>(_parts.ad_sdk); simulated && simulated->script().waits_for_player)
-        new AdStandIn(*simulated, window.contentItem());
+    if (auto *simulated = qobject_cast<SimulatedAdSdk *>(_parts.ad_sdk); simulated && simulated->script().waits_for_player) {
+        auto *stand_in = new AdStandIn(*simulated, window.contentItem());
+        if (auto *root = window.contentItem()->findChild<MainScreen *>(QString(), Qt::FindDirectChildrenOnly))
+            root->add_back_answer(stand_in, [stand_in] { return stand_in->answer_back(); });
+    }
 }
 
 } // namespace zk

@@ -44,6 +44,8 @@ private slots:
         QTest::newRow("refused, then consent in the privacy options")
             << "RefuseButton" << false << "ConsentButton" << true;
         QTest::newRow("refused twice") << "RefuseButton" << false << "RefuseButton" << false;
+        // Back answers the form, as on a phone, instead of passing to the screen below it.
+        QTest::newRow("back refuses both forms") << "back" << false << "back" << false;
     }
 
     void forms_take_the_players_answer()
@@ -60,7 +62,14 @@ private slots:
         QVERIFY(app.frames_until([&] { return app.shows("ConsentButton"); }));
         QCOMPARE(app.text("StandInTitle"), QStringLiteral("Consent form (simulated)"));
         // The form takes the touches: the home screen below stays.
-        QVERIFY(app.tap(consent_form));
+        const auto answer = [&app](const QString &how) {
+            if (how != "back")
+                return app.tap(how);
+            app.back();
+            return true;
+        };
+        QVERIFY(answer(consent_form));
+        QVERIFY(!app.quit);
         QVERIFY(!app.shows("StandIn"));
         QCOMPARE(app.screen(), QStringLiteral("home"));
         QCOMPARE(ads_on_after_a_while(app, ads_after_consent_form), ads_after_consent_form);
@@ -70,7 +79,7 @@ private slots:
         QVERIFY(app.tap("SettingsButton"));
         QVERIFY(app.tap("AdPrivacyButton"));
         QCOMPARE(app.text("StandInTitle"), QStringLiteral("Privacy options (simulated)"));
-        QVERIFY(app.tap(privacy_form));
+        QVERIFY(answer(privacy_form));
         QVERIFY(!app.shows("StandIn"));
         QCOMPARE(app.screen(), QStringLiteral("settings"));
         QCOMPARE(ads_on_after_a_while(app, ads_after_privacy_form), ads_after_privacy_form);

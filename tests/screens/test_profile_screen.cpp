@@ -337,6 +337,19 @@ private slots:
         p.back();
         QCOMPARE(p.app_state->current_screen(), QStringLiteral("home"));
     }
+
+    // The open avatar picker stands over the page: back closes it, and only the next back leaves.
+    void back_closes_the_open_picker_first()
+    {
+        Profile p;
+        QVERIFY(p.click("ChangeAvatarButton"));
+        QVERIFY(p.part("AvatarGrid")->isVisible());
+        p.back();
+        QCOMPARE(p.app_state->current_screen(), QStringLiteral("profile"));
+        QVERIFY(!p.part("AvatarGrid")->isVisible());
+        p.back();
+        QCOMPARE(p.app_state->current_screen(), QStringLiteral("home"));
+    }
 };
 
 QTEST_MAIN(TestProfileScreen)

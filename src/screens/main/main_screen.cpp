@@ -290,8 +290,18 @@ void MainScreen::focus_first(Screen &screen)
     target->forceActiveFocus(by_keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
+void MainScreen::add_back_answer(QObject *owner, std::function<bool()> answer)
+{
+    _back_answers.append({owner, std::move(answer)});
+}
+
 void MainScreen::back()
 {
+    // What stands over the screen answers first, the topmost before the rest.
+    for (auto it = _back_answers.crbegin(); it != _back_answers.crend(); ++it) {
+        if (it->owner && it->answer())
+            return;
+    }
     if (auto *screen = qobject_cast<Screen *>(_current.data()); screen && screen->handle_back())
         return;
     if (!_services.app_state)

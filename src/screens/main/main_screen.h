@@ -79,6 +79,10 @@ public:
     // The layouts of the other screens, loaded in the background once the first has faded in,
     // are not all loaded yet.
     bool is_loading_screens() const;
+    // A panel over the screens (a form or an ad the phone shows) that answers the back gesture
+    // while it is up: `answer` returns true when it took the gesture. The latest added is asked
+    // first, before the screen; the answer goes with `owner`.
+    void add_back_answer(QObject *owner, std::function<bool()> answer);
 
 public slots:
     void show_screen(const QString &screen, const QVariantMap &params);
@@ -118,6 +122,12 @@ private:
     QHash<QString, QQmlComponent *> _components;
     QQuickItem *_host = nullptr;
     QPointer<QQuickItem> _current;
+    struct BackAnswer
+    {
+        QPointer<QObject> owner;
+        std::function<bool()> answer;
+    };
+    QList<BackAnswer> _back_answers;
     QPointer<QPropertyAnimation> _fade;
     InputFilter *_input = nullptr;
     KeyboardWatch *_keys = nullptr;

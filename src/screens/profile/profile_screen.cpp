@@ -40,6 +40,11 @@ void ProfileScreen::entered_tree()
 
 bool ProfileScreen::handle_back()
 {
+    // The open picker is the topmost thing on the page: back closes it first.
+    if (_picker_open) {
+        set_picker_open(false);
+        return true;
+    }
     if (AppState *app_state = services().app_state)
         app_state->go_home();
     return true;
