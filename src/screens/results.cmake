@@ -7,5 +7,5 @@ target_sources(zk_screens PRIVATE
   results/results_actions.h results/results_actions.cpp
   results/results_screen.h results/results_screen.cpp
 )
-qt_target_qml_sources(zk_screens QML_FILES results/Results.qml results/ConfettiBurst.qml)
+qt_target_qml_sources(zk_screens QML_FILES results/Results.qml results/Confetti.qml results/ConfettiBurst.qml)
 zk_register_screen(results results/Results.qml)

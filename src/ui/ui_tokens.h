@@ -140,9 +140,10 @@
     /* Play: the room under the game area and the pause panel's title. */ \
     X(PLAY_AREA_MARGIN_BOTTOM, play_area_margin_bottom, 56)          \
     X(PLAY_PAUSED_PAD_BOTTOM, play_paused_pad_bottom, 12)            \
-    /* Results: the star row and the confetti's band and pieces. */  \
+    /* Results: the star row, the action buttons' foot and the confetti's band and pieces. */  \
     X(RESULTS_STAR_SIZE, results_star_size, 76)                      \
     X(RESULTS_STAR_GAP, results_star_gap, 18)                        \
+    X(RESULTS_ACTIONS_MARGIN_BOTTOM, results_actions_margin_bottom, 320) \
     X(CONFETTI_BAND_HEIGHT, confetti_band_height, 20)                \
     X(CONFETTI_BAND_RISE, confetti_band_rise, 40)                    \
     X(CONFETTI_PIECE_LONG, confetti_piece_long, 22)                  \

@@ -116,12 +116,26 @@ struct Results
         }
         return out;
     }
+    // From the emitters while they exist, else from the plan they would be made from.
     int confetti_pieces()
     {
+        const QList<QQuickItem *> all = bursts();
+        if (all.isEmpty())
+            return fix.screen_as<ResultsScreen>()->confetti()->pieces();
         int total = 0;
-        for (QQuickItem *burst : bursts())
+        for (QQuickItem *burst : all)
             total += burst->property("maximumEmitted").toInt();
         return total;
+    }
+    // Where each action button stands in the window.
+    QList<QPointF> button_places()
+    {
+        QList<QPointF> places;
+        for (const char *name : {"PrimaryButton", "ReplayButton", "ShareButton", "LevelsButton", "HomeButton"}) {
+            QQuickItem *item = fix.part(QString::fromLatin1(name));
+            places << (item && item->isVisible() ? item->mapToScene({0, 0}) : QPointF(-1, -1));
+        }
+        return places;
     }
     bool confetti_thrown()
     {
@@ -584,6 +598,68 @@ private slots:
         QVERIFY(!results.fix.screen_as<ResultsScreen>());
         results.sdk().answers().release_all(); // the reward, to a screen that is gone
         QVERIFY(results.fix.phone_answers_until([&] { return results.fix.save->is_level_unlocked("fast_tap", 6); }));
+    }
+
+    // Once the last piece has landed the screen draws nothing more: no frame while nothing moves.
+    void comes_to_rest_once_the_confetti_has_landed()
+    {
+        Results results;
+        QVERIFY(results.open("fast_tap", classic({{"is_new_best", true}})));
+        QVERIFY(results.confetti_thrown());
+        results.fix.advance_timers(LOCK_MS);
+        results.fix.step_frames(60);
+        QVERIFY(results.fix.part(QStringLiteral("Confetti")));
+        const int fallen_ms = int((zk::ConfettiPlan::BURST_SECONDS + zk::ConfettiPlan::FALL_SECONDS) * 1000);
+        results.fix.advance_timers(fallen_ms);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!results.fix.part(QStringLiteral("Confetti")));
+        // The frame that shows the confetti gone.
+        QTest::qWait(100);
+
+        QSignalSpy frames(&results.fix.window, &QQuickWindow::frameSwapped);
+        QTest::qWait(300);
+        QCOMPARE(frames.count(), 0);
+    }
+
+    // The buttons stand where they stood on the last screen of the same variant, however many
+    // lines the round fills above them, and a share status below takes none of their places.
+    void buttons_stay_at_their_places_data()
+    {
+        QTest::addColumn<QVariantMap>("save");
+        QTest::addColumn<QVariantMap>("few_lines");
+        QTest::addColumn<QVariantMap>("many_lines");
+        const QVariantMap many{{"detail_text", "2 decoy hits (-4)"}, {"note", "A note on the round."},
+                               {"xp_gained", 40}, {"player_level", 2}, {"new_badges", QStringList{"first_round", "tap_50"}},
+                               {"is_new_best", true}, {"previous_best_text", "25 taps"}};
+        QTest::newRow("classic") << QVariantMap{} << classic({{"badge", ""}, {"xp_gained", 0}}) << classic(many);
+        QTest::newRow("level passed with a next level")
+            << ladder(4, "002") << level_round(3, 2, {{"star_hint", ""}, {"xp_gained", 0}})
+            << level_round(3, 2, many);
+        QTest::newRow("failed level") << ladder(5) << level_round(5, 0, {{"star_hint", ""}, {"xp_gained", 0}})
+                                      << level_round(5, 0, many);
+    }
+
+    void buttons_stay_at_their_places()
+    {
+        QFETCH(QVariantMap, save);
+        QFETCH(QVariantMap, few_lines);
+        QFETCH(QVariantMap, many_lines);
+        QList<QPointF> places;
+        for (const QVariantMap &record : {few_lines, many_lines}) {
+            Results results;
+            results.given(save);
+            results.fix.share_sheet.script() = {true, true};
+            QVERIFY(results.open("fast_tap", record));
+            if (places.isEmpty())
+                places = results.button_places();
+            QCOMPARE(results.button_places(), places);
+
+            results.fix.advance_timers(LOCK_MS);
+            QVERIFY(results.fix.click("ShareButton"));
+            QVERIFY(QTest::qWaitFor([&] { return results.text("ShareStatus") != "-"; }, 5000));
+            results.fix.polish();
+            QCOMPARE(results.button_places(), places);
+        }
     }
 
     void confetti_settings()

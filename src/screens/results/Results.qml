@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Particles
 import ZorpKix.Screens
 import ZorpKix.Ui
 
@@ -17,22 +16,28 @@ ResultsScreen {
         }
     }
 
+    // What the round achieved, in the room above the buttons; it scrolls when it is taller than
+    // that room.
     Flickable {
         id: scroller
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: actions.top
         anchors.margins: UiTokens.margin_screen
+        anchors.bottomMargin: UiTokens.space_xl
         contentWidth: width
         contentHeight: Math.max(height, content.implicitHeight)
         interactive: content.implicitHeight > height
         boundsBehavior: Flickable.StopAtBounds
+        clip: interactive
 
         Column {
             id: content
             width: scroller.width
-            // Centred in the screen's height when it fits.
-            y: Math.max(0, (scroller.height - implicitHeight) / 2)
+            // Just above the buttons when it fits.
+            y: Math.max(0, scroller.height - implicitHeight)
             spacing: UiTokens.space_s
-
             ZkLabel {
                 objectName: "GameTitle"
                 width: parent.width
@@ -167,170 +172,114 @@ ResultsScreen {
                 text: root.lines.note
                 visible: text !== ""
             }
+        }
+    }
 
-            Item { width: 1; height: UiTokens.space_m }
+    // The buttons stand at the foot, at the same places on every screen of a variant: what
+    // changes above them moves only the lines, and the share status has room of its own below.
+    Column {
+        id: actions
+        objectName: "Actions"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: UiTokens.results_actions_margin_bottom
+        width: UiTokens.panel_width_dialog
+        spacing: UiTokens.space_s
+
+        // On top, so an offer that appears or goes when an ad loads moves no other button.
+        ZkButton {
+            objectName: "UnlockButton"
+            width: parent.width
+            height: UiTokens.button_height
+            variation: "ToggleOn"
+            text: root.lines.unlock_text
+            visible: root.actions.unlock_visible
+            enabled: root.actions.buttons_enabled
+            onClicked: root.press_unlock()
+        }
+
+        ZkButton {
+            id: primary_button
+            objectName: "PrimaryButton"
+            // Held back at first, it takes the keyboard once it can be pressed.
+            onEnabledChanged: if (primary_button.enabled) primary_button.forceActiveFocus()
+            width: parent.width
+            height: UiTokens.button_height_primary
+            variation: "PrimaryButton"
+            text: root.lines.primary_text
+            enabled: root.actions.buttons_enabled
+            onClicked: root.press_primary()
+        }
+
+        ZkButton {
+            objectName: "ReplayButton"
+            width: parent.width
+            height: UiTokens.button_height
+            text: root.lines.replay_text
+            visible: root.lines.replay_visible
+            enabled: root.actions.buttons_enabled
+            onClicked: root.press_replay()
+        }
+
+        ZkButton {
+            objectName: "ShareButton"
+            width: parent.width
+            height: UiTokens.button_height
+            variation: "ShareButton"
+            text: root.actions.share_text
+            enabled: root.actions.share_enabled
+            onClicked: root.press_share()
+        }
+
+        Row {
+            spacing: UiTokens.space_m
 
             ZkButton {
-                id: primary_button
-                objectName: "PrimaryButton"
-                // Held back at first, it takes the keyboard once it can be pressed.
-                onEnabledChanged: if (primary_button.enabled) primary_button.forceActiveFocus()
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: UiTokens.panel_width_dialog
-                height: UiTokens.button_height_primary
-                variation: "PrimaryButton"
-                text: root.lines.primary_text
-                enabled: root.actions.buttons_enabled
-                onClicked: root.press_primary()
-            }
-
-            ZkButton {
-                objectName: "ReplayButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: UiTokens.panel_width_dialog
+                objectName: "LevelsButton"
+                width: (actions.width - UiTokens.space_m) / 2
                 height: UiTokens.button_height
-                text: root.lines.replay_text
-                visible: root.lines.replay_visible
+                text: "Levels"
                 enabled: root.actions.buttons_enabled
-                onClicked: root.press_replay()
+                onClicked: root.press_levels()
             }
 
             ZkButton {
-                objectName: "UnlockButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: UiTokens.panel_width_dialog
+                objectName: "HomeButton"
+                width: (actions.width - UiTokens.space_m) / 2
                 height: UiTokens.button_height
-                variation: "ToggleOn"
-                text: root.lines.unlock_text
-                visible: root.actions.unlock_visible
+                text: "Home"
                 enabled: root.actions.buttons_enabled
-                onClicked: root.press_unlock()
-            }
-
-            ZkButton {
-                objectName: "ShareButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: UiTokens.panel_width_dialog
-                height: UiTokens.button_height
-                variation: "ShareButton"
-                text: root.actions.share_text
-                enabled: root.actions.share_enabled
-                onClicked: root.press_share()
-            }
-
-            ZkLabel {
-                objectName: "ShareStatus"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                color: UiTokens.green
-                text: root.actions.share_status
-                visible: root.actions.share_status_visible
-            }
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: UiTokens.space_m
-
-                ZkButton {
-                    objectName: "LevelsButton"
-                    width: (UiTokens.panel_width_dialog - UiTokens.space_m) / 2
-                    height: UiTokens.button_height
-                    text: "Levels"
-                    enabled: root.actions.buttons_enabled
-                    onClicked: root.press_levels()
-                }
-
-                ZkButton {
-                    objectName: "HomeButton"
-                    width: (UiTokens.panel_width_dialog - UiTokens.space_m) / 2
-                    height: UiTokens.button_height
-                    text: "Home"
-                    enabled: root.actions.buttons_enabled
-                    onClicked: root.press_home()
-                }
+                onClicked: root.press_home()
             }
         }
     }
 
-    // Six bursts, one per colour in the order of the screen's confetti_colors, each with an equal
-    // share of the pieces, so every piece is one of the six and each colour is as likely.
-    ParticleSystem {
-        objectName: "Confetti"
+    ZkLabel {
+        objectName: "ShareStatus"
+        anchors.top: actions.bottom
+        anchors.topMargin: UiTokens.space_m
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: UiTokens.margin_screen
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: UiTokens.green
+        text: root.actions.share_status
+        visible: root.actions.share_status_visible
+    }
+
+    // Built only while pieces fly: a particle system on screen asks for a frame at every frame,
+    // even when nothing moves any more.
+    Loader {
+        id: confetti
         anchors.fill: parent
+        active: root.confetti.flying
+        sourceComponent: Confetti {}
+    }
 
-        ConfettiBurst {
-            group: "piece0"
-            width: root.width
-            pieces: root.confetti.shares[0]
-            emitting: root.confetti.emitting
-            burst_seconds: root.confetti.burst_seconds
-        }
-        ConfettiBurst {
-            group: "piece1"
-            width: root.width
-            pieces: root.confetti.shares[1]
-            emitting: root.confetti.emitting
-            burst_seconds: root.confetti.burst_seconds
-        }
-        ConfettiBurst {
-            group: "piece2"
-            width: root.width
-            pieces: root.confetti.shares[2]
-            emitting: root.confetti.emitting
-            burst_seconds: root.confetti.burst_seconds
-        }
-        ConfettiBurst {
-            group: "piece3"
-            width: root.width
-            pieces: root.confetti.shares[3]
-            emitting: root.confetti.emitting
-            burst_seconds: root.confetti.burst_seconds
-        }
-        ConfettiBurst {
-            group: "piece4"
-            width: root.width
-            pieces: root.confetti.shares[4]
-            emitting: root.confetti.emitting
-            burst_seconds: root.confetti.burst_seconds
-        }
-        ConfettiBurst {
-            group: "piece5"
-            width: root.width
-            pieces: root.confetti.shares[5]
-            emitting: root.confetti.emitting
-            burst_seconds: root.confetti.burst_seconds
-        }
-
-        ItemParticle {
-            groups: ["piece0"]
-            fade: false
-            delegate: Rectangle { width: UiTokens.confetti_piece_long; height: UiTokens.confetti_piece_short; rotation: 0; color: UiTokens.cyan }
-        }
-        ItemParticle {
-            groups: ["piece1"]
-            fade: false
-            delegate: Rectangle { width: UiTokens.confetti_piece_short; height: UiTokens.confetti_piece_long; rotation: 30; color: UiTokens.pink }
-        }
-        ItemParticle {
-            groups: ["piece2"]
-            fade: false
-            delegate: Rectangle { width: UiTokens.confetti_piece_long; height: UiTokens.confetti_piece_short; rotation: 60; color: UiTokens.yellow }
-        }
-        ItemParticle {
-            groups: ["piece3"]
-            fade: false
-            delegate: Rectangle { width: UiTokens.confetti_piece_square; height: UiTokens.confetti_piece_square; rotation: 45; color: UiTokens.green }
-        }
-        ItemParticle {
-            groups: ["piece4"]
-            fade: false
-            delegate: Rectangle { width: UiTokens.confetti_piece_long; height: UiTokens.confetti_piece_short; rotation: 120; color: UiTokens.purple }
-        }
-        ItemParticle {
-            groups: ["piece5"]
-            fade: false
-            delegate: Rectangle { width: UiTokens.confetti_piece_short; height: UiTokens.confetti_piece_long; rotation: 150; color: UiTokens.orange }
-        }
+    Binding {
+        target: confetti.item
+        property: "plan"
+        value: root.confetti
     }
 }

@@ -30,9 +30,14 @@ void ConfettiPlan::start(bool celebrate, bool thrown, const AfterSeconds &after)
         _pieces = CELEBRATION_PIECES;
     if (thrown) {
         _emitting = true;
+        _flying = true;
         if (after) {
             after(BURST_SECONDS, [this] {
                 _emitting = false;
+                emit changed();
+            });
+            after(BURST_SECONDS + FALL_SECONDS, [this] {
+                _flying = false;
                 emit changed();
             });
         }
