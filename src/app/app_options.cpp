@@ -3,6 +3,7 @@
 #include "core/game_registry.h"
 #include "core/levels.h"
 #include "screens/registered_screens.h"
+#include "zk/build_settings.h"
 
 #include <QRegularExpression>
 
@@ -63,9 +64,15 @@ AppOptions AppOptions::parse_command_line(const QList<QByteArray> &arguments)
 AppOptions AppOptions::parse(const QStringList &arguments)
 {
     AppOptions options;
-    // Takes the value after an option, or records an error when there is none.
+    // Takes the value after an option, or records an error when there is none. An empty text is
+    // none, and so is the next option: "--data-dir --grab x.png" must not keep a folder "--grab".
     auto value_of = [&](qsizetype &i, const QString &name) -> QString {
-        if (i + 1 >= arguments.size()) {
+        const QString value = i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+        if (value.startsWith(QLatin1String("--"))) {
+            options.error = QStringLiteral("Option %1 needs a value, not the option %2.").arg(name, value);
+            return {};
+        }
+        if (value.isEmpty()) {
             options.error = QStringLiteral("Option %1 needs a value.").arg(name);
             return {};
         }
@@ -75,6 +82,8 @@ AppOptions AppOptions::parse(const QStringList &arguments)
         const QString &arg = arguments.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             options.help = true;
+        } else if (arg == QLatin1String("--version")) {
+            options.version = true;
         } else if (arg == QLatin1String("--simulate-services")) {
             options.simulate_services = true;
         } else if (arg == QLatin1String("--data-dir")) {
@@ -111,6 +120,12 @@ AppOptions AppOptions::parse(const QStringList &arguments)
     return options;
 }
 
+QString AppOptions::version_line()
+{
+    const QString version = QString::fromUtf8(build::VERSION);
+    return QStringLiteral("zorp_kix %1\n").arg(version.isEmpty() ? QStringLiteral("dev") : version);
+}
+
 QString AppOptions::usage()
 {
     const QString screens = RegisteredScreens::ids().join(QStringLiteral(", "));
@@ -125,6 +140,7 @@ QString AppOptions::usage()
         "  --grab FILE       once the screen has faded in, save the window as a PNG and quit\n"
         "  --simulate-services\n"
         "                    try ads, consent and online leaderboards against scripted stand-ins\n"
+        "  --version         show the version\n"
         "  --help            show these options\n");
 }
 

@@ -16,6 +16,7 @@ struct AppOptions
 
     QString data_dir; // empty: the platform's user-data directory
     bool help = false;
+    bool version = false;
     // Ads and the games service run against scripted stand-ins instead of the absent desktop ones.
     bool simulate_services = false;
     // A screen to request once the app is up, through AppState's guards like any other request.
@@ -32,6 +33,8 @@ struct AppOptions
     // system's encoding is refused rather than decoded into the name of another folder.
     static AppOptions parse_command_line(const QList<QByteArray> &arguments);
     static QString usage();
+    // What --version prints: the program and the build's version text ("dev" when it has none).
+    static QString version_line();
 };
 
 } // namespace zk

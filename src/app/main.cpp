@@ -26,6 +26,10 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(zk::AppOptions::usage()), stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs(qPrintable(zk::AppOptions::version_line()), stdout);
+        return 0;
+    }
 
     QGuiApplication app(argc, argv);
     return zk::run_game(options);

@@ -77,6 +77,17 @@ private slots:
                                               << "Option --grab needs a value." << "" << "" << 0 << QSize(600, 900) << "";
         QTest::newRow("data dir without a value") << QStringList{"--data-dir"} << "Option --data-dir needs a value."
                                                   << "" << "" << 0 << standard << "";
+        // An option is never the value of the one before it, and an empty text is no value.
+        QTest::newRow("data dir followed by an option") << QStringList{"--data-dir", "--grab", "x.png"}
+                                                        << "Option --data-dir needs a value, not the option --grab."
+                                                        << "" << "" << 0 << standard << "";
+        QTest::newRow("open followed by an option") << QStringList{"--open", "--game", "fast_tap"}
+                                                    << "Option --open needs a value, not the option --game." << ""
+                                                    << "" << 0 << standard << "";
+        QTest::newRow("empty data dir") << QStringList{"--data-dir", "", "--open", "home"}
+                                        << "Option --data-dir needs a value." << "" << "" << 0 << standard << "";
+        QTest::newRow("empty grab file") << QStringList{"--grab", ""} << "Option --grab needs a value." << "" << ""
+                                         << 0 << standard << "";
         QTest::newRow("level is not a number") << QStringList{"--level", "five"}
                                                << "Option --level needs a whole number, not: five" << "" << "" << 0
                                                << standard << "";
@@ -117,6 +128,17 @@ private slots:
         const QString text = QString::fromUtf8(readme.readAll());
         const QString usage = AppOptions::usage().remove(QRegularExpression("^Usage: "));
         QVERIFY2(text.contains("```\n" + usage + "```\n"), qPrintable(usage));
+    }
+
+    void data_dir_and_version()
+    {
+        const AppOptions options = AppOptions::parse({"zorp_kix", "--data-dir", "/tmp/zk data", "--version"});
+        QCOMPARE(options.error, QString());
+        QCOMPARE(options.data_dir, QString("/tmp/zk data"));
+        QVERIFY(options.version);
+        QVERIFY(!AppOptions::parse({"zorp_kix"}).version);
+        QVERIFY2(QRegularExpression("^zorp_kix \\S+\n$").match(AppOptions::version_line()).hasMatch(),
+                 qPrintable(AppOptions::version_line()));
     }
 
     void parsing_stops_at_the_first_error()
