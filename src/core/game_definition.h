@@ -61,8 +61,10 @@ struct GameDefinition
     QString tagline;
     QString instruction;
     QString accent; // "#RRGGBB"
-    // The word after a leaderboard score: "taps", "ms", "pts".
+    // The word after a leaderboard score: "taps", "ms", "pts"; after a score of one, `unit_one`
+    // when it is set ("tap").
     QString unit;
+    QString unit_one;
     bool counts_in = true;
 
     // The classic best, score first: the leaderboard, the badges and the game's direction read it.

@@ -8,6 +8,8 @@ namespace zk::board_key {
 inline constexpr RecordKey ID{"id"};
 inline constexpr RecordKey TITLE{"title"};
 inline constexpr RecordKey UNIT{"unit"};
+// The word after a score of one.
+inline constexpr RecordKey UNIT_ONE{"unit_one"};
 inline constexpr RecordKey LOWER_IS_BETTER{"lower_is_better"};
 
 } // namespace zk::board_key

@@ -51,6 +51,18 @@ int Levels::stars_for(const QString &game_id, int number, qint64 score)
     return stars;
 }
 
+namespace {
+
+// Cheering a near miss only rings true near the target: within a quarter of it either way.
+constexpr qint64 NEAR_DIVISOR = 4;
+
+bool is_near(qint64 score, qint64 target)
+{
+    return score > 0 && std::llabs(target - score) * NEAR_DIVISOR <= target;
+}
+
+} // namespace
+
 QString Levels::next_star_hint(const QString &game_id, int number, qint64 score)
 {
     const QVariantList targets = record::get_list(get_level(game_id, number), level_key::STAR_TARGETS);
@@ -68,8 +80,10 @@ QString Levels::next_star_hint(const QString &game_id, int number, qint64 score)
         const qint64 gap = std::llabs(next - score);
         amount = (gap == 1 ? words.one : words.many).arg(gap);
     }
-    if (stars == 0)
-        return QStringLiteral("So close! %1 to pass Level %2.").arg(amount).arg(number);
+    if (stars == 0) {
+        const QString pass = QStringLiteral("%1 to pass Level %2.").arg(amount).arg(number);
+        return is_near(score, next) ? QStringLiteral("So close! ") + pass : pass;
+    }
     return QStringLiteral("%1 for %2 stars.").arg(amount).arg(stars + 1);
 }
 

@@ -81,10 +81,12 @@ PlayGames::PlayGames(GamesSdk &sdk, SaveManager &save, const LeaderboardIds &ids
     , _save(save)
 {
     for (const GameDefinition &game : game_definitions()) {
-        _boards.append({game.id, ids.id(game.id), game.title, game.unit, game.lower_is_better(),
+        _boards.append({game.id, ids.id(game.id), game.title, game.unit,
+                        game.unit_one.isEmpty() ? game.unit : game.unit_one, game.lower_is_better(),
                         QLatin1String(game.score_field().key)});
     }
-    _boards.append({STARS, ids.id(STARS), QStringLiteral("Total Stars"), QStringLiteral("stars"), false, {}});
+    _boards.append({STARS, ids.id(STARS), QStringLiteral("Total Stars"), QStringLiteral("stars"), QStringLiteral("star"),
+                    false, {}});
 }
 
 PlayGames::~PlayGames() = default;
@@ -131,6 +133,7 @@ QVariantMap PlayGames::board(const QString &name) const
     return {{board_key::ID, board->id},
             {board_key::TITLE, board->title},
             {board_key::UNIT, board->unit},
+            {board_key::UNIT_ONE, board->unit_one},
             {board_key::LOWER_IS_BETTER, board->lower_is_better}};
 }
 

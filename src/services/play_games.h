@@ -91,6 +91,7 @@ private:
         QString id;
         QString title;
         QString unit;
+        QString unit_one;
         bool lower_is_better;
         // The save field of the game's classic score; empty for the stars board.
         QString best_key;

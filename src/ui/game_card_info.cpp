@@ -72,7 +72,7 @@ QColor GameCardInfo::icon_disc_color() const
 
 QString GameCardInfo::best_label() const
 {
-    return _best_text.isEmpty() ? QStringLiteral("No best yet") : QStringLiteral("Best: %1").arg(_best_text);
+    return _best_text.isEmpty() ? QStringLiteral("No classic best yet") : QStringLiteral("Best: %1").arg(_best_text);
 }
 
 QString GameCardInfo::accessible_name() const

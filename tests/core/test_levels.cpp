@@ -152,13 +152,15 @@ private slots:
         QTest::addColumn<int>("stars");
         QTest::addColumn<QString>("hint");
         QTest::newRow("tap 20, far from the first star")
-            << "fast_tap" << 1 << 20 << 0 << "So close! 15 more taps to pass Level 1.";
+            << "fast_tap" << 1 << 20 << 0 << "15 more taps to pass Level 1.";
+        QTest::newRow("tap 27 is near: a quarter short") << "fast_tap" << 1 << 27 << 0 << "So close! 8 more taps to pass Level 1.";
+        QTest::newRow("tap 26 is not") << "fast_tap" << 1 << 26 << 0 << "9 more taps to pass Level 1.";
         QTest::newRow("tap 34 misses by one") << "fast_tap" << 1 << 34 << 0 << "So close! 1 more tap to pass Level 1.";
         QTest::newRow("tap 35 meets the first") << "fast_tap" << 1 << 35 << 1 << "13 more taps for 2 stars.";
         QTest::newRow("tap 47 one short of two") << "fast_tap" << 1 << 47 << 1 << "1 more tap for 2 stars.";
         QTest::newRow("tap 59") << "fast_tap" << 1 << 59 << 2 << "1 more tap for 3 stars.";
         QTest::newRow("tap 60 earns all") << "fast_tap" << 1 << 60 << 3 << "";
-        QTest::newRow("tap 0") << "fast_tap" << 3 << 0 << 0 << "So close! 45 more taps to pass Level 3.";
+        QTest::newRow("tap 0 is no near miss") << "fast_tap" << 3 << 0 << 0 << "45 more taps to pass Level 3.";
         QTest::newRow("reaction 450") << "reaction_test" << 1 << 450 << 0
                                       << "So close! 50 ms faster to pass Level 1.";
         QTest::newRow("reaction 401 misses by 1 ms")
@@ -168,9 +170,10 @@ private slots:
         QTest::newRow("reaction 231") << "reaction_test" << 1 << 231 << 2 << "1 ms faster for 3 stars.";
         QTest::newRow("reaction 230 earns all") << "reaction_test" << 1 << 230 << 3 << "";
         QTest::newRow("reaction 0 is no reaction, not three stars")
-            << "reaction_test" << 1 << 0 << 0 << "So close! A valid reaction to pass Level 1.";
+            << "reaction_test" << 1 << 0 << 0 << "A valid reaction to pass Level 1.";
+        QTest::newRow("reaction 600 is far") << "reaction_test" << 1 << 600 << 0 << "200 ms faster to pass Level 1.";
         QTest::newRow("reaction negative counts as none")
-            << "reaction_test" << 1 << -5 << 0 << "So close! A valid reaction to pass Level 1.";
+            << "reaction_test" << 1 << -5 << 0 << "A valid reaction to pass Level 1.";
         QTest::newRow("rush 819") << "number_rush" << 1 << 819 << 1 << "1 more point for 2 stars.";
         QTest::newRow("rush 249 on the final level")
             << "number_rush" << 20 << 249 << 0 << "So close! 1 more point to pass Level 20.";

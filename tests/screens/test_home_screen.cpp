@@ -149,7 +149,7 @@ private slots:
         const QString fast_best = find_item(app.part("Card_fast_tap"), QStringLiteral("BestLabel"))->property("text").toString();
         QVERIFY2(fast_best.startsWith(QStringLiteral("Best: ")), qPrintable(fast_best));
         QCOMPARE(find_item(app.part("Card_number_rush"), QStringLiteral("BestLabel"))->property("text").toString(),
-                 QStringLiteral("No best yet"));
+                 QStringLiteral("No classic best yet"));
     }
 
     // Each way out of home asks for its screen; the home tab does nothing but click.

@@ -126,6 +126,14 @@ private slots:
         QTest::newRow("stars of all three games") << BESTS << false << false << "stars" << desktop << false
                                                   << QStringList{"1|You  (you)|9 stars|me"}
                                                   << LeaderboardsScreen::NOT_LIVE_NOTE << "Your best: 9 stars";
+        QTest::newRow("one star takes the singular")
+            << QByteArray("[save]\nnumber_rush_stars=\"1\"\nfirst_launch_unix=1800000000\n") << false << false << "stars"
+            << desktop << false << QStringList{"1|You  (you)|1 star|me"} << LeaderboardsScreen::NOT_LIVE_NOTE
+            << "Your best: 1 star";
+        QTest::newRow("one tap takes the singular")
+            << QByteArray("[save]\nfast_tap_best=1\nfirst_launch_unix=1800000000\n") << false << false << "fast_tap"
+            << desktop << false << QStringList{"1|You  (you)|1 tap|me"} << LeaderboardsScreen::NOT_LIVE_NOTE
+            << "Your best: 1 tap";
         QTest::newRow("nickname names the row") << BESTS + "nickname=\"Zed\"\n" << true << true << "fast_tap"
                                                 << "Signed in as Sim Player" << false
                                                 << QStringList{"1|Zed  (you)|57 taps|me"}

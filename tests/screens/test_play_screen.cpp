@@ -367,7 +367,7 @@ private slots:
         QTest::addColumn<int>("stars");
         QTest::addColumn<bool>("next_unlocked");
         QTest::addColumn<QString>("hint_start");
-        QTest::newRow("no star") << 20 << 0 << false << "So close!";
+        QTest::newRow("no star, near the target") << 30 << 0 << false << "So close!";
         QTest::newRow("one star opens level 2") << 36 << 1 << true << "12 more taps for 2 stars";
     }
 

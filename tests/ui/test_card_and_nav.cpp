@@ -95,8 +95,8 @@ private slots:
         QTest::addColumn<QString>("accessible_name");
         QTest::newRow("with a best") << "fast_tap" << "42 taps" << "Best: 42 taps"
                                      << "Fast Tap. How many taps in 10 seconds?. Best: 42 taps";
-        QTest::newRow("without a best") << "reaction_test" << "" << "No best yet"
-                                        << "Reaction Test. Wait for green, then tap!. No best yet";
+        QTest::newRow("without a best") << "reaction_test" << "" << "No classic best yet"
+                                        << "Reaction Test. Wait for green, then tap!. No classic best yet";
     }
 
     void card_texts()

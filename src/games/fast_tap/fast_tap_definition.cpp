@@ -58,6 +58,7 @@ GameDefinition fast_tap_definition()
         QStringLiteral("Tap the big target as many times as you can before the 10-second timer runs out.");
     game.accent = QStringLiteral("#00E5FF");
     game.unit = QStringLiteral("taps");
+    game.unit_one = QStringLiteral("tap");
     game.bests = {{"fast_tap_best", round_key::SCORE, 999, BestField::Rank::HIGHER_WINS, true}};
     game.best_text = &best_text;
     game.levels = levels();

@@ -65,6 +65,7 @@ GameDefinition number_rush_definition()
         QStringLiteral("Tap the numbers from 1 to 20 in order. Wrong taps cost points, so stay sharp.");
     game.accent = QStringLiteral("#FF7A00");
     game.unit = QStringLiteral("pts");
+    game.unit_one = QStringLiteral("pt");
     // More points win; equal points go to the faster round.
     game.bests = {
         {"number_rush_best_score", round_key::SCORE, 1000, Rank::HIGHER_WINS},

@@ -293,7 +293,8 @@ qint64 LeaderboardsScreen::local_best() const
 QString LeaderboardsScreen::formatted(qint64 value) const
 {
     PlayGames *games = services().play_games;
-    const QString unit = games ? record::get_text(games->board(_board), board_key::UNIT) : QString();
+    const QVariantMap board = games ? games->board(_board) : QVariantMap();
+    const QString unit = record::get_text(board, value == 1 ? board_key::UNIT_ONE : board_key::UNIT);
     return QStringLiteral("%1 %2").arg(value).arg(unit);
 }
 
