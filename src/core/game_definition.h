@@ -74,6 +74,9 @@ struct GameDefinition
 
     // One record per ladder level, level 1 first (see `ladder_level`).
     QVariantList levels;
+    // The instruction for a level's config, where its twists change what the player does; null
+    // keeps `instruction` for every level.
+    QString (*level_instruction)(const QVariantMap &config) = nullptr;
     // A star target as the intro shows it: "%1 taps".
     QString target_format;
     StarHintWords hint;

@@ -87,6 +87,17 @@ QString Levels::next_star_hint(const QString &game_id, int number, qint64 score)
     return QStringLiteral("%1 for %2 stars.").arg(amount).arg(stars + 1);
 }
 
+QString Levels::instruction(const QString &game_id, int number)
+{
+    const GameDefinition *game = game_definition(game_id);
+    if (!game)
+        return {};
+    const QVariantMap level_config = config(game_id, number);
+    if (!game->level_instruction || level_config.isEmpty())
+        return game->instruction;
+    return game->level_instruction(level_config);
+}
+
 QString Levels::target_text(const QString &game_id, qint64 value)
 {
     const GameDefinition *game = game_definition(game_id);

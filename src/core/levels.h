@@ -30,6 +30,8 @@ public:
     // How far the next star is; empty once all three are earned or without a level.
     static QString next_star_hint(const QString &game_id, int number, qint64 score);
     static QString target_text(const QString &game_id, qint64 value);
+    // What the player does in this level (0: classic free play), as the intro says it.
+    static QString instruction(const QString &game_id, int number);
 
     Levels() = delete;
 };

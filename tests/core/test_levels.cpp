@@ -1,4 +1,7 @@
+#include "core/game_record.h"
+#include "core/game_registry.h"
 #include "core/levels.h"
+#include "core/record.h"
 
 #include <QTest>
 
@@ -142,6 +145,36 @@ private slots:
         QCOMPARE(Levels::stars_for(game, number, 500), 0);
         QCOMPARE(Levels::next_star_hint(game, number, 500), QString());
         QCOMPARE(Levels::for_game("stars").size(), 0);
+    }
+
+    // The intro's description says what this level asks where a twist changes it.
+    void instruction_follows_the_twist_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("classic number rush") << "number_rush" << 0 << "Tap the numbers from 1 to 20 in order.";
+        QTest::newRow("12 tiles") << "number_rush" << 1 << "Tap the numbers from 1 to 12 in order.";
+        QTest::newRow("counting down") << "number_rush" << 6 << "Tap the numbers from 20 down to 1 in order.";
+        QTest::newRow("letters") << "number_rush" << 12 << "Tap the letters from A to P in order.";
+        QTest::newRow("even numbers") << "number_rush" << 13 << "Tap the even numbers from 2 to 20 in order.";
+        QTest::newRow("letters backwards") << "number_rush" << 15 << "Tap the letters from T down to A in order.";
+        QTest::newRow("36 tiles") << "number_rush" << 16 << "Tap the numbers from 1 to 36 in order.";
+        QTest::newRow("classic reaction") << "reaction_test" << 0 << "Wait for the screen to turn green, then tap";
+        QTest::newRow("green spot") << "reaction_test" << 7 << "Wait for a green spot to appear, then tap it";
+        QTest::newRow("pink") << "reaction_test" << 14 << "Wait for the screen to turn pink, then tap";
+        QTest::newRow("pink spot") << "reaction_test" << 17 << "Wait for a pink spot to appear, then tap it";
+        QTest::newRow("fast tap keeps its one text")
+            << "fast_tap" << 8 << zk::record::get_text(zk::GameRegistry::get_game("fast_tap"), zk::game_key::INSTRUCTION);
+    }
+
+    void instruction_follows_the_twist()
+    {
+        QFETCH(QString, game);
+        QFETCH(int, number);
+        QFETCH(QString, starts);
+        const QString text = Levels::instruction(game, number);
+        QVERIFY2(text.startsWith(starts), qPrintable(text));
     }
 
     void stars_and_hint_data()

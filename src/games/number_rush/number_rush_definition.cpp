@@ -19,6 +19,21 @@ QString share_line(const QString &value, const QVariantMap &result)
         .arg(value, QString::asprintf("%.2f", double(time_ms) / 1000.0));
 }
 
+QString level_instruction(const QVariantMap &config)
+{
+    const int tiles = int(record::get_int(config, config_key::TILES, 20));
+    const bool letters = record::get_bool(config, config_key::LETTERS);
+    const bool even = record::get_bool(config, config_key::ONLY_EVEN) && !letters;
+    const int first = even ? 2 : 1;
+    const int last = even ? tiles - tiles % 2 : tiles;
+    const auto label = [letters](int n) { return letters ? QString(QChar(u'A' + n - 1)) : QString::number(n); };
+    const QString what = letters ? QStringLiteral("letters") : even ? QStringLiteral("even numbers") : QStringLiteral("numbers");
+    const QString order = record::get_bool(config, config_key::COUNTDOWN)
+                              ? QStringLiteral("from %1 down to %2").arg(label(last), label(first))
+                              : QStringLiteral("from %1 to %2").arg(label(first), label(last));
+    return QStringLiteral("Tap the %1 %2 in order. Wrong taps cost points, so stay sharp.").arg(what, order);
+}
+
 QVariantList levels()
 {
     return {
@@ -63,6 +78,7 @@ GameDefinition number_rush_definition()
     game.tagline = QStringLiteral("Tap 1 to 20 in order, fast.");
     game.instruction =
         QStringLiteral("Tap the numbers from 1 to 20 in order. Wrong taps cost points, so stay sharp.");
+    game.level_instruction = &level_instruction;
     game.accent = QStringLiteral("#FF7A00");
     game.unit = QStringLiteral("pts");
     game.unit_one = QStringLiteral("pt");

@@ -1,5 +1,6 @@
 #include "core/game_definition.h"
 #include "core/level_config_record.h"
+#include "core/record.h"
 #include "core/round_result.h"
 #include "games/reaction_test/reaction_round.h"
 
@@ -15,6 +16,15 @@ QString best_text(const QList<qint64> &best)
 QString share_line(const QString &value, const QVariantMap &)
 {
     return QStringLiteral("My reaction time in Reaction Test: %1 ms.").arg(value);
+}
+
+QString level_instruction(const QVariantMap &config)
+{
+    const QString colour = record::get_text(config, config_key::GO_COLOR, QStringLiteral("green"));
+    const QString wait = record::get_bool(config, config_key::RANDOM_SPOT)
+                             ? QStringLiteral("Wait for a %1 spot to appear, then tap it as fast as you can.").arg(colour)
+                             : QStringLiteral("Wait for the screen to turn %1, then tap as fast as you can.").arg(colour);
+    return wait + QStringLiteral(" Tap too early and it doesn't count.");
 }
 
 QVariantList levels()
@@ -63,6 +73,7 @@ GameDefinition reaction_test_definition()
     game.tagline = QStringLiteral("Wait for green, then tap!");
     game.instruction = QStringLiteral(
         "Wait for the screen to turn green, then tap as fast as you can. Tap too early and it doesn't count.");
+    game.level_instruction = &level_instruction;
     game.accent = QStringLiteral("#39FF14");
     game.unit = QStringLiteral("ms");
     game.counts_in = false;

@@ -108,7 +108,7 @@ QString GameIntroScreen::title() const
 
 QString GameIntroScreen::instruction() const
 {
-    return record::get_text(_game, game_key::INSTRUCTION);
+    return Levels::instruction(_game_id, _level);
 }
 
 QString GameIntroScreen::level_text() const
