@@ -197,6 +197,35 @@ private slots:
         QCOMPARE(screen->rows().size(), 2);
     }
 
+    // Signing in on the screen: the first list can arrive before the player is known, and the
+    // player's own row is still marked once the player is.
+    void own_row_is_marked_once_the_player_arrives()
+    {
+        SimulatedGamesSdk::Script script = signed_in_script();
+        script.already_signed_in = false;
+        ScreenFixture app(ScreenFixture::Options{.save_text = BESTS, .games_script = script, .online_boards = true});
+        QCoreApplication::processEvents();
+        app.app_state->open_leaderboards(QString());
+        app.settle();
+        auto *screen = app.screen_as<LeaderboardsScreen>();
+        QVERIFY(screen);
+        zk::ScriptedAnswers &answers = app.simulated_games()->answers();
+        answers.set_holding(true);
+        QVERIFY(app.click("SignInButton"));
+        answers.release(0); // signed in: the board and the player are asked for
+        QCoreApplication::processEvents();
+        QCOMPARE(answers.held_count(), 3);
+        answers.release(0); // the top scores, before the player
+        answers.release(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(rows_of(*screen), (QStringList{"1|Nova|96|", "2|Sim Player|88|"}));
+        answers.release(0); // the player
+        QCoreApplication::processEvents();
+        answers.release_all();
+        QCoreApplication::processEvents();
+        QCOMPARE(rows_of(*screen), (QStringList{"1|Nova|96|", "2|Sim Player  (you)|88|me"}));
+    }
+
     void online_empty_and_silent_data()
     {
         QTest::addColumn<bool>("answers");

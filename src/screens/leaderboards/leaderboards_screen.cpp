@@ -61,7 +61,9 @@ void LeaderboardsScreen::entered_tree()
     _entered = true;
     if (PlayGames *games = services().play_games) {
         connect(games, &PlayGames::auth_changed, this, &LeaderboardsScreen::refresh);
-        connect(games, &PlayGames::player_loaded, this, &LeaderboardsScreen::update_status);
+        // The first list may have come before the player was known: load it again to mark the
+        // player's own row.
+        connect(games, &PlayGames::player_loaded, this, [this] { _online ? refresh() : update_status(); });
         connect(games, &PlayGames::scores_loaded, this, &LeaderboardsScreen::on_scores);
         connect(games, &PlayGames::my_score_loaded, this, &LeaderboardsScreen::on_my_score);
     }
