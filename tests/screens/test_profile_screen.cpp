@@ -60,12 +60,16 @@ struct Profile : ScreenFixture
     // The field takes the keyboard as a player's click gives it.
     void focus_field()
     {
+        // A click into a focused field would move its cursor.
+        if (part(QStringLiteral("Nickname"))->hasActiveFocus())
+            return;
         click(QStringLiteral("Nickname"));
         QTRY_VERIFY(part(QStringLiteral("Nickname"))->hasActiveFocus());
     }
 
     // One step of a script: "type TEXT", "paste TEXT", "commit TEXT" (an on-screen keyboard hands
-    // over a word), "clear" (select all, delete), "enter", "save" (the button), "wait MS".
+    // over a word), "clear" (select all, delete), "home" (the cursor to the start), "enter", "save"
+    // (the button), "wait MS".
     void act(const QString &step)
     {
         const QString verb = step.section(' ', 0, 0);
@@ -86,6 +90,8 @@ struct Profile : ScreenFixture
             focus_field();
             press_key(Qt::Key_A, Qt::ControlModifier);
             press_key(Qt::Key_Backspace);
+        } else if (verb == "home") {
+            press_key(Qt::Key_Home);
         } else if (verb == "enter") {
             press_key(Qt::Key_Return);
         } else if (verb == "save") {
@@ -223,9 +229,9 @@ private slots:
         QTest::newRow("typing stops at 16 characters") << QByteArray()
                                                        << QStringList{"type ABCDEFGHIJKLMNOPQRST", "enter"}
                                                        << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMNOP";
-        QTest::newRow("a long paste is cut by the cleaning rule, not refused")
-            << QByteArray() << QStringList{"paste **Ace**Pilot**Number**One**", "enter"} << "AcePilotNumberOn"
-            << "AcePilotNumberOn";
+        QTest::newRow("a long paste is cut to the room, not refused, and cleaned by the save")
+            << QByteArray() << QStringList{"paste **Ace**Pilot**Number**One**", "enter"} << "AcePilotNu"
+            << "AcePilotNu";
         QTest::newRow("markup is kept as its plain letters") << QByteArray() << QStringList{"type <b>x</b>", "enter"}
                                                              << "bxb" << "bxb";
         QTest::newRow("a word from an on-screen keyboard") << QByteArray() << QStringList{"commit Zed_9", "save"}
@@ -256,10 +262,14 @@ private slots:
         QTest::newRow("a 17th typed character is not taken") << QStringList{"type ABCDEFGHIJKLMNOPQRST"}
                                                               << "ABCDEFGHIJKLMNOP";
         QTest::newRow("symbols stay until the save") << QStringList{"type  Ace!!"} << " Ace!!";
-        QTest::newRow("a long paste is cut by the cleaning rule")
-            << QStringList{"paste **Ace**Pilot**Number**One**"} << "AcePilotNumberOn";
-        QTest::newRow("a paste into a full field keeps the cleaned front")
-            << QStringList{"type Ace!!!!!!!!!!!!!", "paste Pilot"} << "AcePilot";
+        QTest::newRow("typing at the start of a full field changes nothing")
+            << QStringList{"type ABCDEFGHIJKLMNOP", "home", "type Z"} << "ABCDEFGHIJKLMNOP";
+        QTest::newRow("a full field of symbols keeps them at the next key")
+            << QStringList{"type !!!!!!!!!!!!!!!!", "type A"} << "!!!!!!!!!!!!!!!!";
+        QTest::newRow("a long paste is cut to the room left")
+            << QStringList{"type Ace", "paste PilotNumberOneTwo"} << "AcePilotNumberOn";
+        QTest::newRow("a paste into a full field is refused")
+            << QStringList{"type Ace!!!!!!!!!!!!!", "paste Pilot"} << "Ace!!!!!!!!!!!!!";
     }
 
     void field_while_editing()

@@ -101,7 +101,9 @@ ProfileScreen {
                 height: UiTokens.button_height
                 placeholderText: root.placeholder
                 text: root.nickname
-                validator: NicknameValidator {}
+                // A character past the limit is refused and a paste cut to the room left; what
+                // the field already holds is never cleaned while it is edited.
+                maximumLength: root.nickname_max
                 inputMethodHints: Qt.ImhNoPredictiveText
                 onAccepted: root.save_nickname()
             }

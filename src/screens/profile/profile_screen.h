@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/profile.h"
+
 #include "core/scheduler.h"
 #include "screens/screen.h"
 
@@ -22,6 +24,7 @@ class ProfileScreen : public zk::Screen
     Q_PROPERTY(QStringList avatar_names READ avatar_names CONSTANT)
     Q_PROPERTY(QString nickname READ nickname NOTIFY nickname_changed)
     Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
+    Q_PROPERTY(int nickname_max READ nickname_max CONSTANT)
     Q_PROPERTY(QString save_caption READ save_caption NOTIFY save_caption_changed)
     Q_PROPERTY(QString level_text READ level_text NOTIFY progress_changed)
     Q_PROPERTY(double xp_percent READ xp_percent NOTIFY progress_changed)
@@ -57,6 +60,7 @@ public:
     QStringList avatar_names() const;
     QString nickname() const { return _nickname; }
     QString placeholder() const { return PLACEHOLDER; }
+    int nickname_max() const { return Profile::NICKNAME_MAX; }
     QString save_caption() const { return _save_caption; }
     QString level_text() const { return _level_text; }
     double xp_percent() const { return _xp_percent; }
