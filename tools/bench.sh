@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZK_BUILD_TESTS=OFF -DZK_BUILD_BENCH=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZK_BUILD_TESTS=OFF -DZK_BUILD_BENCH=ON -DZK_BUILD_TOOLS=ON >/dev/null
 cmake --build build --parallel "$(nproc)"
 # The silent device counts as a sound card, so idle and first-sound figures include the mixer.
 export QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders every screen of the game in its telling states at 1080x1920 into docs/tour/, through the
 # app's own --open and --grab, each from a save file written for that state.
-# Usage: tools/picture_tour.sh [BUILD_DIR]   (default build/; run ./run.sh or build it first)
+# Usage: tools/picture_tour.sh [BUILD_DIR]   (default build/, built with its picture tools:
+# tools/bench.sh builds them, ./run.sh does not)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"

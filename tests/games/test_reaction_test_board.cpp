@@ -45,7 +45,8 @@ struct Board : BoardFixture<ReactionTestBoard>
     {
         BoardFixture::frame(delta);
         if (round().is_go_pending() && quick.window.isExposed())
-            QTest::qWaitFor([this] { return !round().is_go_pending(); }, 1000);
+            if (!QTest::qWaitFor([this] { return !round().is_go_pending(); }, 1000))
+                qWarning("the go frame was not presented");
     }
 
     // Whole 60 Hz frames, each waiting for its go frame as above.
