@@ -142,6 +142,9 @@ private slots:
 
         QVariantMap level_plain = LEVEL;
         level_plain.remove("badge");
+        // The first text drawn at a new size comes out a few pixels apart from every later one
+        // (the font engine fills its glyph cache), so both are compared after a first drawing.
+        card("reaction_test", LEVEL).render();
         QCOMPARE(differing_pixels(card("reaction_test", LEVEL).render(), card("reaction_test", level_plain).render()), 0);
     }
 
@@ -174,6 +177,28 @@ private slots:
         QVERIFY(close_to(image.pixelColor(0, 1079), over(ShareCardColors::GRADIENT_MIDDLE, UiTokens::CYAN, 0.018, 9), 6));
         // All twelve circles there would be well off.
         QVERIFY(!close_to(image.pixelColor(1079, 0), over(ShareCardColors::GRADIENT_MIDDLE, UiTokens::PINK, 0.02, 12), 6));
+    }
+
+    // Only a column too tall for the square is drawn smaller; everyday cards keep their size.
+    void ordinary_cards_keep_their_full_size_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QVariantMap>("record");
+        QTest::addColumn<bool>("store");
+        QTest::newRow("classic") << "fast_tap" << CLASSIC << false;
+        QTest::newRow("classic with the store link") << "fast_tap" << CLASSIC << true;
+        QTest::newRow("level") << "reaction_test" << LEVEL << false;
+        QVariantMap named = CLASSIC;
+        named["nickname"] = "Zed";
+        QTest::newRow("classic with a nickname") << "number_rush" << named << true;
+    }
+
+    void ordinary_cards_keep_their_full_size()
+    {
+        QFETCH(QString, game);
+        QFETCH(QVariantMap, record);
+        QFETCH(bool, store);
+        QCOMPARE(card(game, record, store).content_bounds().width(), 1080 - 2 * ShareCard::INSET_X);
     }
 
     void worst_case_stays_inside_the_square()

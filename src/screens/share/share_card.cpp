@@ -179,6 +179,14 @@ ShareCard::Item ShareCard::score_panel() const
 
 QList<ShareCard::Item> ShareCard::column_items() const
 {
+    QList<Item> items = column_items(false);
+    if (stack_height(items, GAP) > COLUMN_HEIGHT)
+        items = column_items(true);
+    return items;
+}
+
+QList<ShareCard::Item> ShareCard::column_items(bool challenge_on_one_line) const
+{
     QList<Item> items;
     const CardText title_measure = CardText::make(QStringLiteral("ZORP KIX!"), 104, T::TEXT, false).fitted(COLUMN_WIDTH);
     const QFont title_font = title_measure.font;
@@ -191,7 +199,8 @@ QList<ShareCard::Item> ShareCard::column_items() const
         return Item{COLUMN_WIDTH, fitted.height(COLUMN_WIDTH),
                     [fitted](QPainter &p, const QRectF &box) { paint_card_text(p, box, fitted); }, {fitted.text}};
     };
-    items << text_item(CardText::make(challenge_text(), 80, T::TEXT, true).shadowed(T::with_alpha(Qt::black, 0.3), {0, 8}));
+    items << text_item(CardText::make(challenge_text(), 80, T::TEXT, !challenge_on_one_line)
+                           .shadowed(T::with_alpha(Qt::black, 0.3), {0, 8}));
     items << text_item(CardText::make(footer_text(), 36, T::with_alpha(Qt::white, 0.9), true));
     return items;
 }

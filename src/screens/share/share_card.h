@@ -46,7 +46,10 @@ public:
 
 private:
     struct Item;
+    // The column's items; a column too tall for the square keeps its challenge on one smaller
+    // line first, so that only what does not fit is shrunk.
     QList<Item> column_items() const;
+    QList<Item> column_items(bool challenge_on_one_line) const;
     Item score_panel() const;
 
     LabelStyle _badge_style;
