@@ -144,10 +144,12 @@ private slots:
             NumberTile *tile = b.board->tile_for(layout[slot]);
             QVERIFY(tile);
             QCOMPARE(cells[slot], tile);
-            QCOMPARE(QRectF(tile->position(), tile->size()), b.grid->cell_rect(slot));
+            // The box fills its cell, and the gap holds the shadow around it.
+            QCOMPARE(tile->mapRectToItem(b.grid, tile->box()), b.grid->cell_rect(slot));
             QCOMPARE(name_of(tile->color()), name_of(colors[std::size_t(slot % 6)]));
             QCOMPARE(tile->label(), QString::number(layout[slot]));
         }
+        QVERIFY(b.grid->spacing() >= zk::NUMBER_TILE_SHADOW_ROOM);
         QCOMPARE(name_of(colors[0]), name_of(zk::UiTokens::CYAN));
         QCOMPARE(name_of(colors[1]), name_of(zk::UiTokens::PINK));
         QVERIFY(!b.board->tile_for(0));
@@ -412,7 +414,8 @@ private slots:
         for (int slot = 0; slot < after.size(); ++slot) {
             NumberTile *tile = b.board->tile_for(after[slot]);
             QCOMPARE(cells[slot], tile);
-            QCOMPARE(tile->position(), b.grid->cell_rect(slot).topLeft());
+            const double room = zk::NUMBER_TILE_SHADOW_ROOM;
+            QCOMPARE(tile->position() + QPointF(room, room), b.grid->cell_rect(slot).topLeft());
             QCOMPARE(name_of(tile->color()), colour.value(after[slot]));
         }
         // The next press still finds its tile in the new places.
@@ -514,6 +517,17 @@ private slots:
         QCOMPARE(b.cell_shot(1), before);
     }
 
+    // A wrong tap must show on every tile colour: the flashed fill stands well apart from it.
+    void wrong_flash_stands_out_on_every_colour()
+    {
+        for (const QColor &colour : NumberRushBoard::TILE_COLORS()) {
+            const QColor flashed = zk::number_tile_fill(colour, 1.0);
+            const double dr = flashed.red() - colour.red(), dg = flashed.green() - colour.green(),
+                         db = flashed.blue() - colour.blue();
+            QVERIFY2(std::sqrt(dr * dr + dg * dg + db * db) >= 160, qPrintable(colour.name()));
+        }
+    }
+
     void wrong_flash_mixes_toward_coral_with_a_border()
     {
         Board b({});
@@ -524,8 +538,8 @@ private slots:
         // Sampled on the box's vertical middle: just inside the border, and on the border.
         QImage shot = b.cell_shot(5);
         const int mid = shot.height() / 2;
-        const int box_left = int(zk::NUMBER_TILE_SHADOW_ROOM);
-        QVERIFY(near(shot.pixelColor(box_left + 12, mid), zk::UiTokens::CORAL));
+        const int box_left = 0; // the box fills the cell
+        QVERIFY(near(shot.pixelColor(box_left + 12, mid), zk::number_tile_wrong_color(colour)));
         QVERIFY(near(shot.pixelColor(box_left + 3, mid), zk::UiTokens::TEXT));
         b.frames(0.2, 200.0);
         b.frames(0.0);

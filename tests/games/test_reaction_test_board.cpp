@@ -1,3 +1,4 @@
+#include "games/reaction_test/go_colours.h"
 #include "games/reaction_test/reaction_test_board.h"
 #include "games/reaction_test/reaction_spot.h"
 #include "games/reaction_test/spot_layer.h"
@@ -137,7 +138,7 @@ QColor token(const QString &name)
     static const QHash<QString, QColor> tokens{
         {"surface", UiTokens::SURFACE}, {"coral", UiTokens::CORAL},   {"green", UiTokens::GREEN},
         {"pink", UiTokens::PINK},       {"yellow", UiTokens::YELLOW}, {"purple", UiTokens::PURPLE},
-        {"cyan", UiTokens::CYAN},
+        {"cyan", UiTokens::CYAN},       {"orange", UiTokens::ORANGE},
     };
     return tokens.value(name);
 }
@@ -223,8 +224,8 @@ private slots:
             << none << "-";
         QTest::newRow("pause shows Paused on the surface")
             << classic << QStringList{"start", "go", "pause"} << "surface" << "Paused" << "" << "" << none << "-";
-        QTest::newRow("pink level: the wait names pink")
-            << pink << QStringList{"start", "frames 0.2"} << "coral" << "Wait for pink…"
+        QTest::newRow("pink level: the wait names pink, on a panel that is not pinkish")
+            << pink << QStringList{"start", "frames 0.2"} << "orange" << "Wait for pink…"
             << "Tap when the screen turns pink." << "" << none << "-";
         QTest::newRow("pink level: a fake flash is green")
             << QVariantMap{{"go_color", "pink"}, {"fake_flash", true}} << QStringList{"start", "fake"} << "green"
@@ -243,7 +244,7 @@ private slots:
             << spot << QStringList{"start", "go", "frames 0.3", "spot"} << "cyan" << "300 ms" << "Nice reflexes!"
             << "" << none << "";
         QTest::newRow("pink spot level: the hint names pink")
-            << QVariantMap{{"go_color", "pink"}, {"random_spot", true}} << QStringList{"start", "go"} << "coral" << ""
+            << QVariantMap{{"go_color", "pink"}, {"random_spot", true}} << QStringList{"start", "go"} << "orange" << ""
             << "Tap the pink spot!" << "" << none << "-";
         QTest::newRow("three reactions: after the first")
             << three << QStringList{"start", "go", "react 250"} << "cyan" << "250 ms"
@@ -425,7 +426,8 @@ private slots:
             };
             QVERIFY2(near(pixel(c + QPointF(0, radius * 0.8)), go), "disc");
             QVERIFY2(near(pixel(c + QPointF(0, radius - 5)), UiTokens::TEXT_ON_ACCENT), "ring");
-            QVERIFY2(near(pixel(c + QPointF(0, radius + 6)), UiTokens::CORAL), "panel beside the spot");
+            QVERIFY2(near(pixel(c + QPointF(0, radius + 6)), zk::GoColours::from_config(config).wait),
+                     "panel beside the spot");
 
             b.run("react 200");
             if (i < 2) {

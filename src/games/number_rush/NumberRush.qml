@@ -53,7 +53,6 @@ NumberRushBoard {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         columns: root.columns
-        spacing: 4
         opacity: root.tiles_shown ? 1.0 : 0.0
     }
 

@@ -41,6 +41,12 @@ void NumberRushBoard::set_grid(TileGrid *grid)
         return;
     clear_tiles();
     _grid = grid;
+    if (_grid) {
+        // Each tile's box fills its cell; its shadow reaches into the gap, which is as wide as
+        // the shadow's room, so no shadow falls on a neighbour's box.
+        _grid->set_bleed(NUMBER_TILE_SHADOW_ROOM);
+        _grid->set_spacing(NUMBER_TILE_SHADOW_ROOM);
+    }
     if (is_set_up())
         build_tiles();
     emit grid_changed();

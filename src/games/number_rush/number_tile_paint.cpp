@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zk {
 
@@ -22,6 +23,16 @@ constexpr double DIMMED_ALPHA = 0.6;
 constexpr double DIMMED_LABEL_ALPHA = 0.45;
 constexpr double BORDER_WIDTH = 6.0;
 constexpr double LABEL_RATIO = 0.46;
+// A wrong tap flashes coral, or this deep red on a tile whose own colour is too near coral for
+// the change to show (pink, orange).
+const QColor WRONG_DEEP(0x7A, 0x08, 0x1E);
+constexpr double WRONG_NEAR = 160.0;
+
+double distance(const QColor &a, const QColor &b)
+{
+    const double dr = a.red() - b.red(), dg = a.green() - b.green(), db = a.blue() - b.blue();
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
 
 void paint_border(QPainter &painter, const QRectF &box, double flash)
 {
@@ -84,11 +95,16 @@ void begin(QPainter &painter)
 
 } // namespace
 
+QColor number_tile_wrong_color(const QColor &color)
+{
+    return distance(color, UiTokens::CORAL) < WRONG_NEAR ? WRONG_DEEP : UiTokens::CORAL;
+}
+
 QColor number_tile_fill(const QColor &color, double flash)
 {
     const double t = std::clamp(flash, 0.0, 1.0);
     const auto mix = [t](float from, float to) { return float(from + (to - from) * t); };
-    const QColor &coral = UiTokens::CORAL;
+    const QColor &coral = number_tile_wrong_color(color);
     return QColor::fromRgbF(mix(color.redF(), coral.redF()), mix(color.greenF(), coral.greenF()),
                             mix(color.blueF(), coral.blueF()), mix(color.alphaF(), coral.alphaF()));
 }

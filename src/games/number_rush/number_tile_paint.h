@@ -34,6 +34,8 @@ void paint_number_tile(QPainter &painter, const QRectF &box, const NumberTileLoo
 
 // The box's fill: the tile colour moved toward the wrong colour by the flash strength.
 QColor number_tile_fill(const QColor &color, double flash);
+// What a wrong tap flashes a tile of `color` toward: a colour that stands out from it.
+QColor number_tile_wrong_color(const QColor &color);
 
 // The flash as two layers at full strength: laid over the tile without its flash at the flash's
 // strength as opacity, first the wrong-coloured box with its label, then the border, they give

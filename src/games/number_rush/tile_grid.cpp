@@ -30,6 +30,15 @@ void TileGrid::set_spacing(double spacing)
     emit spacing_changed();
 }
 
+void TileGrid::set_bleed(double bleed)
+{
+    bleed = std::max(0.0, bleed);
+    if (_bleed == bleed)
+        return;
+    _bleed = bleed;
+    lay_out();
+}
+
 int TileGrid::rows() const
 {
     const int count = int(childItems().size());
@@ -73,7 +82,7 @@ void TileGrid::lay_out()
 {
     const QList<QQuickItem *> children = childItems();
     for (int i = 0; i < children.size(); ++i) {
-        const QRectF cell = cell_rect(i);
+        const QRectF cell = cell_rect(i).adjusted(-_bleed, -_bleed, _bleed, _bleed);
         children[i]->setPosition(cell.topLeft());
         children[i]->setSize(cell.size());
     }

@@ -22,6 +22,10 @@ public:
     void set_columns(int columns);
     double spacing() const { return _spacing; }
     void set_spacing(double spacing);
+    // How far each child reaches past its cell on every side, into the gaps (room for what it
+    // draws around its cell, such as a shadow).
+    double bleed() const { return _bleed; }
+    void set_bleed(double bleed);
 
     int rows() const;
     QSizeF cell_size() const;
@@ -43,6 +47,7 @@ protected:
 
 private:
     int _columns = 1;
+    double _bleed = 0.0;
     double _spacing = 0.0;
 };
 

@@ -9,8 +9,8 @@ namespace zk {
 GoColours GoColours::from_config(const QVariantMap &config)
 {
     if (record::get_text(config, config_key::GO_COLOR) == QLatin1String("pink"))
-        return {UiTokens::PINK, QStringLiteral("pink"), UiTokens::GREEN};
-    return {UiTokens::GREEN, QStringLiteral("green"), UiTokens::YELLOW};
+        return {UiTokens::PINK, QStringLiteral("pink"), UiTokens::GREEN, UiTokens::ORANGE};
+    return {UiTokens::GREEN, QStringLiteral("green"), UiTokens::YELLOW, UiTokens::CORAL};
 }
 
 } // namespace zk

@@ -50,11 +50,11 @@ ReactionLook ReactionLook::of(const ReactionRound &round, bool fake, bool spot_m
     if (fake)
         look = {go.fake, QStringLiteral("Hold it\u2026"), filled("That's not %s!", go.name)};
     else if (spot_mode)
-        look = {UiTokens::CORAL, QString(), filled("Tap the %s spot!", go.name)};
+        look = {go.wait, QString(), filled("Tap the %s spot!", go.name)};
     else if (state == State::GREEN)
         look = {go.go, QStringLiteral("TAP NOW!"), QString()};
     else if (state == State::WAITING)
-        look = {UiTokens::CORAL, filled("Wait for %s\u2026", go.name), filled("Tap when the screen turns %s.", go.name)};
+        look = {go.wait, filled("Wait for %s\u2026", go.name), filled("Tap when the screen turns %s.", go.name)};
     else
         look = row(state);
 
