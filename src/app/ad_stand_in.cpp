@@ -154,9 +154,12 @@ void AdStandIn::paint(QPainter *painter)
             continue;
         const QRectF box(button->position(), button->size());
         const bool main = button != _refuse;
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(main ? UiTokens::CYAN : UiTokens::SURFACE_HI);
-        painter->drawRoundedRect(box, UiTokens::RADIUS * s, UiTokens::RADIUS * s);
+        // The refusal is an answer as good as consent: outlined in the accent, never greyed out.
+        const double edge = 3 * s;
+        painter->setPen(main ? QPen(Qt::NoPen) : QPen(UiTokens::CYAN, edge));
+        painter->setBrush(main ? UiTokens::CYAN : UiTokens::SURFACE);
+        painter->drawRoundedRect(main ? box : box.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2),
+                                 UiTokens::RADIUS * s, UiTokens::RADIUS * s);
         painter->setPen(main ? UiTokens::TEXT_ON_ACCENT : UiTokens::TEXT);
         painter->drawText(box, Qt::AlignCenter, button->property("text").toString());
     }

@@ -61,6 +61,18 @@ private slots:
         app.seconds(3.1);
         QVERIFY(app.frames_until([&] { return app.shows("ConsentButton"); }));
         QCOMPARE(app.text("StandInTitle"), QStringLiteral("Consent form (simulated)"));
+        // The refusal is drawn as a live button: edged in the accent, not greyed out.
+        {
+            QQuickItem *refuse = app.part("RefuseButton");
+            const QImage shot = app.window.grabWindow();
+            const QPoint top = (refuse->mapToScene(QPointF(refuse->width() / 2, 0)) * app.window.devicePixelRatio()).toPoint();
+            bool edged = false;
+            for (int dy = -1; dy <= 3 && !edged; ++dy) {
+                const QColor seen = shot.pixelColor(top + QPoint(0, dy));
+                edged = seen.red() < 60 && seen.green() > 160 && seen.blue() > 190;
+            }
+            QVERIFY(edged);
+        }
         // The form takes the touches: the home screen below stays.
         const auto answer = [&app](const QString &how) {
             if (how != "back")
