@@ -47,7 +47,12 @@ void SaveManager::load_data()
 
 bool SaveManager::save_data()
 {
-    return _file.write(SaveSchema::serialize(_data));
+    const bool written = _file.write(SaveSchema::serialize(_data));
+    if (written != _saving) {
+        _saving = written;
+        emit saving_changed();
+    }
+    return written;
 }
 
 void SaveManager::_commit()

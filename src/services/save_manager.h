@@ -44,6 +44,8 @@ public:
 
     void load_data();
     bool save_data();
+    // False while the latest write failed: the store then keeps progress for this run only.
+    bool is_saving() const { return _saving; }
     void use_path(const QString &path);
 
     Q_INVOKABLE QVariant get_value(const QString &key) const;
@@ -59,6 +61,7 @@ public:
 
 signals:
     void changed();
+    void saving_changed();
 
 private:
     friend class SaveBatch;
@@ -79,6 +82,7 @@ private:
     bool _rewrite = false;
     int _batch_depth = 0;
     bool _batch_dirty = false;
+    bool _saving = true;
 };
 
 ZK_QML_SINGLETON_INSTANCE(SaveManager)

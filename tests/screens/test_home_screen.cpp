@@ -5,6 +5,8 @@
 #include "../support/screen_fixture.h"
 #include "core/save_key.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -36,6 +38,26 @@ class TestHomeScreen : public QObject
     Q_OBJECT
 
 private slots:
+    // A store that cannot write says so in one calm line, and says nothing while it can.
+    void a_store_that_cannot_save_says_so()
+    {
+        ScreenFixture app;
+        QQuickItem *note = app.part("SaveNote");
+        QVERIFY(note);
+        QVERIFY(!note->isVisible());
+        // A save path under a plain file cannot be written, whoever runs the test.
+        QFile blocker(app.dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Could not write save file"));
+        app.save->use_path(app.dir.filePath("blocker/save.cfg"));
+        app.app_state->go_home();
+        app.settle();
+        note = app.part("SaveNote");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->property("text").toString(), QStringLiteral("Progress can't be saved on this device right now"));
+    }
+
     void opens_on_home()
     {
         ScreenFixture app;

@@ -9,6 +9,8 @@
 #include "../support/screen_fixture.h"
 #include "core/save_key.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -154,6 +156,23 @@ class TestResultsScreen : public QObject
     Q_OBJECT
 
 private slots:
+    // A new best the store could not write is gone at the next start: no promise of it, one calm
+    // line instead.
+    void a_best_that_was_not_kept_is_not_promised()
+    {
+        Results results;
+        QFile blocker(results.fix.dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Could not write save file"));
+        results.fix.save->use_path(results.fix.dir.filePath("blocker/save.cfg"));
+        QVERIFY(results.open("fast_tap", classic({{"is_new_best", true}, {"previous_best_text", "25 taps"}})));
+        QCOMPARE(results.text("NewBestRow"), QString("-"));
+        QCOMPARE(results.text("BestLine"), QString("-"));
+        QCOMPARE(results.text("SaveNote"), QString("Progress can't be saved on this device right now"));
+        QVERIFY(!results.fix.sounds.take().contains("new_best"));
+    }
+
     void variants_data()
     {
         QTest::addColumn<QVariantMap>("save");

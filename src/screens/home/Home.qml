@@ -271,7 +271,21 @@ HomeScreen {
             }
         }
 
+        ZkLabel {
+            objectName: "SaveNote"
+            anchors.top: leaderboards.bottom
+            anchors.topMargin: UiTokens.space_m
+            x: UiTokens.margin_screen
+            width: column.width - 2 * UiTokens.margin_screen
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            variation: "MutedLabel"
+            text: root.save_note
+            visible: text !== ""
+        }
+
         ZkButton {
+            id: leaderboards
             objectName: "LeaderboardsButton"
             anchors.top: stats_panel.bottom
             anchors.topMargin: UiTokens.space_l

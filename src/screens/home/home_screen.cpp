@@ -3,6 +3,7 @@
 #include "core/game_record.h"
 #include "core/game_registry.h"
 #include "core/profile.h"
+#include "screens/save_status.h"
 #include "core/record.h"
 #include "core/save_key.h"
 #include "screens/headline_tiles.h"
@@ -48,6 +49,15 @@ void HomeScreen::entered_tree()
     if (!save || !progress)
         return;
     read_player(*save);
+    const auto follow_saving = [this, save] {
+        const QString note = save_status_text(save);
+        if (note == _save_note)
+            return;
+        _save_note = note;
+        emit save_note_changed();
+    };
+    connect(save, &SaveManager::saving_changed, this, follow_saving);
+    follow_saving();
 
     _cards.clear();
     for (const QVariant &entry : GameRegistry::all()) {

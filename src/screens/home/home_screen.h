@@ -31,6 +31,8 @@ class HomeScreen : public zk::Screen
     Q_PROPERTY(QVariantList cards READ cards NOTIFY entered)
     // One map per stats tile: "icon", "icon_size", "value", "caption", "color".
     Q_PROPERTY(QVariantList stats_tiles READ stats_tiles NOTIFY entered)
+    // Empty, or the line that says progress is not being saved.
+    Q_PROPERTY(QString save_note READ save_note NOTIFY save_note_changed)
 
 public:
     static inline const QString DEFAULT_NAME = QStringLiteral("Player");
@@ -40,6 +42,7 @@ public:
     explicit HomeScreen(QQuickItem *parent = nullptr);
     static void open(AppState &app_state, const OpenArgs &args);
 
+    QString save_note() const { return _save_note; }
     void entered_tree() override;
 
     // The product name with its first word in yellow and the rest in pink, as rich text.
@@ -66,6 +69,7 @@ public:
 
 signals:
     void entered();
+    void save_note_changed();
 
 private:
     void read_player(const SaveManager &save);
@@ -78,6 +82,7 @@ private:
     int _star_count = 0;
     QVariantList _cards;
     QVariantList _stats_tiles;
+    QString _save_note;
 };
 
 } // namespace zk

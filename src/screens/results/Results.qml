@@ -172,6 +172,16 @@ ResultsScreen {
                 text: root.lines.note
                 visible: text !== ""
             }
+
+            ZkLabel {
+                objectName: "SaveNote"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                variation: "MutedLabel"
+                text: root.lines.save_note
+                visible: text !== ""
+            }
         }
     }
 

@@ -1,5 +1,7 @@
 #include "screens/results/results_lines.h"
 
+#include "screens/save_status.h"
+
 #include "core/badge_record.h"
 #include "core/game_record.h"
 #include "core/game_registry.h"
@@ -36,21 +38,26 @@ void ResultsLines::fill(const QString &game_id, const QVariantMap &result, const
     _detail_text = record::get_text(result, round_key::DETAIL_TEXT);
     _note = record::get_text(result, round_key::NOTE);
 
-    bool celebrate = _level == 0 ? _fill_classic(result) : _fill_level(game_id, result, store);
+    _save_note = save_status_text(store);
+    bool celebrate = _level == 0 ? _fill_classic(result, _save_note.isEmpty()) : _fill_level(game_id, result, store);
     celebrate = _fill_rewards(result) || celebrate;
     _celebrates = celebrate;
     emit changed();
 }
 
-bool ResultsLines::_fill_classic(const QVariantMap &result)
+bool ResultsLines::_fill_classic(const QVariantMap &result, bool kept)
 {
     _heading = QStringLiteral("Challenge complete!");
     _heading_color = T::YELLOW;
     _badge_text = record::get_text(result, round_key::BADGE);
-    const bool new_best = record::get_bool(result, round_key::IS_NEW_BEST);
+    // A best the store could not write is gone at the next start: it is not promised.
+    const bool unkept_best = record::get_bool(result, round_key::IS_NEW_BEST) && !kept;
+    const bool new_best = record::get_bool(result, round_key::IS_NEW_BEST) && kept;
     _new_best_visible = new_best;
     _new_best_text = QStringLiteral("NEW BEST!");
-    if (new_best) {
+    if (unkept_best) {
+        _best_line.clear();
+    } else if (new_best) {
         const QString previous = record::get_text(result, round_key::PREVIOUS_BEST_TEXT);
         _best_line = previous.isEmpty() ? QStringLiteral("Your first record!") : QStringLiteral("Previous best: %1").arg(previous);
     } else {

@@ -34,6 +34,8 @@ class ResultsLines : public QObject
     Q_PROPERTY(QString xp_line READ xp_line NOTIFY changed)
     Q_PROPERTY(QString badge_line READ badge_line NOTIFY changed)
     Q_PROPERTY(QString note READ note NOTIFY changed)
+    // Empty, or the line that says progress is not being saved.
+    Q_PROPERTY(QString save_note READ save_note NOTIFY changed)
     Q_PROPERTY(QString primary_text READ primary_text NOTIFY changed)
     Q_PROPERTY(QString replay_text READ replay_text NOTIFY changed)
     Q_PROPERTY(bool replay_visible READ replay_visible NOTIFY changed)
@@ -72,6 +74,7 @@ public:
     QString xp_line() const { return _xp_line; }
     QString badge_line() const { return _badge_line; }
     QString note() const { return _note; }
+    QString save_note() const { return _save_note; }
     QString primary_text() const { return _primary_text; }
     QString replay_text() const { return _replay_text; }
     bool replay_visible() const { return _replay_visible; }
@@ -81,7 +84,8 @@ signals:
     void changed();
 
 private:
-    bool _fill_classic(const QVariantMap &result);
+    // `kept`: the store wrote the round, so a new best is one.
+    bool _fill_classic(const QVariantMap &result, bool kept);
     bool _fill_level(const QString &game_id, const QVariantMap &result, const SaveManager *store);
     bool _fill_rewards(const QVariantMap &result);
 
@@ -106,6 +110,7 @@ private:
     QString _xp_line;
     QString _badge_line;
     QString _note;
+    QString _save_note;
     QString _primary_text;
     QString _replay_text;
     bool _replay_visible = false;
