@@ -37,6 +37,11 @@ void SaveManager::load_data()
     _data = SaveSchema::defaults();
     const SaveFileStore::Loaded loaded = _file.load();
     _rewrite = loaded.rewrite;
+    // A store that decided at load not to save tells the screens at once, not at the first round.
+    if (_file.saving() != _saving) {
+        _saving = _file.saving();
+        emit saving_changed();
+    }
     if (!loaded.document)
         return;
     const bool complete = SaveSchema::read(*loaded.document, _data);

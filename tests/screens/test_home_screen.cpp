@@ -49,13 +49,26 @@ private slots:
         QFile blocker(app.dir.filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Could not write save file"));
+        // The store finds the folder unusable as it loads and plays without saving from then on.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened"));
         app.save->use_path(app.dir.filePath("blocker/save.cfg"));
         app.app_state->go_home();
         app.settle();
         note = app.part("SaveNote");
         QVERIFY(note->isVisible());
         QCOMPARE(note->property("text").toString(), QStringLiteral("Progress can't be saved on this device right now"));
+    }
+
+    // A store that decided at start not to save (here: a file of a newer version, kept untouched)
+    // says so on the first screen, before any round tries to write.
+    void a_store_that_starts_without_saving_says_so_at_once()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("newer version"));
+        ScreenFixture app(ScreenFixture::Options{.save_text = "[save]\nsave_version=99\nxp=5400\n"});
+        QVERIFY(!app.save->is_saving());
+        QQuickItem *note = app.part("SaveNote");
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
     }
 
     void opens_on_home()

@@ -164,7 +164,8 @@ private slots:
         QFile blocker(results.fix.dir.filePath("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Could not write save file"));
+        // The store finds the folder unusable as it loads and plays without saving from then on.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened"));
         results.fix.save->use_path(results.fix.dir.filePath("blocker/save.cfg"));
         QVERIFY(results.open("fast_tap", classic({{"is_new_best", true}, {"previous_best_text", "25 taps"}})));
         QCOMPARE(results.text("NewBestRow"), QString("-"));
