@@ -21,7 +21,16 @@ namespace {
 
 constexpr qint64 NOW = 1'800'000'000;
 
-// A store a few weeks into play: every field away from its default.
+// A full history: 50 rounds over the last weeks, `values` made from the round's index.
+QString full_history(QString (*values)(int))
+{
+    QStringList entries;
+    for (int i = 0; i < 50; ++i)
+        entries << QStringLiteral("%1:%2").arg(20'790 + i).arg(values(i));
+    return entries.join(QLatin1Char(' '));
+}
+
+// A store a few weeks into play: every field away from its default, every history full.
 void fill(zk::SaveManager &store)
 {
     const QVariantMap values{
@@ -46,6 +55,11 @@ void fill(zk::SaveManager &store)
         {QStringLiteral("fast_tap_rounds"), 611},
         {QStringLiteral("reaction_test_rounds"), 402},
         {QStringLiteral("number_rush_rounds"), 329},
+        {QStringLiteral("fast_tap_history"), full_history([](int i) { return QString::number(40 + i % 48); })},
+        {QStringLiteral("reaction_test_history"), full_history([](int i) { return QString::number(231 + i * 7 % 190); })},
+        {QStringLiteral("number_rush_history"), full_history([](int i) {
+             return QStringLiteral("%1/%2/%3").arg(640 + i * 3).arg(29'870 - i * 211).arg(i % 4);
+         })},
     };
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         store.set_value(it.key(), it.value());

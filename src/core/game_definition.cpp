@@ -21,6 +21,7 @@ GameDefinition registered_game(GameDefinition definition, const QString &scene, 
     definition.stars_key = id + "_stars";
     definition.unlocked_key = id + "_unlocked";
     definition.rounds_key = id + "_rounds";
+    definition.history_key = id + "_history";
     return definition;
 }
 

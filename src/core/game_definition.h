@@ -91,6 +91,7 @@ struct GameDefinition
     QByteArray stars_key;
     QByteArray unlocked_key;
     QByteArray rounds_key;
+    QByteArray history_key;
 
     const BestField &score_field() const { return bests.front(); }
     bool lower_is_better() const { return score_field().rank == BestField::Rank::LOWER_WINS; }
@@ -101,7 +102,7 @@ struct GameDefinition
 QVariantMap ladder_level(int one, int two, int three, const QVariantMap &config = {}, const QString &twist = {});
 
 // The definition with what its registration line adds: the board layout and the leaderboard id;
-// the ladder and round-counter save keys follow from the id.
+// the ladder, round-counter and history save keys follow from the id.
 GameDefinition registered_game(GameDefinition definition, const QString &scene, const QString &leaderboard_id);
 
 // The games built into this program, in catalogue order (the order of their registration).

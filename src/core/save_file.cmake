@@ -5,5 +5,6 @@ target_sources(zk_core PRIVATE
   ini_document.h ini_document.cpp
   save_field.h save_key.h
   save_schema.h save_schema.cpp
+  round_history.h round_history.cpp
   ladder_progress.h ladder_progress.cpp
 )

@@ -5,8 +5,10 @@
 #include "core/levels.h"
 #include "core/profile.h"
 #include "core/record.h"
+#include "core/round_history.h"
 #include "core/save_key.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -37,6 +39,8 @@ QString text_validated(const SaveField &field, const QVariant &value)
     if (value.typeId() != QMetaType::QString)
         return {};
     const QString text = value.toString();
+    if (field.text_kind == SaveField::TextKind::HISTORY)
+        return RoundHistory::format(RoundHistory::parse(text, field.columns));
     // Too long is dropped whole: a cut text could pass the rules below with a different meaning.
     if (character_count(text) > field.max_length)
         return {};
@@ -58,6 +62,7 @@ QString text_validated(const SaveField &field, const QVariant &value)
         }
         return text;
     case SaveField::TextKind::NONE:
+    case SaveField::TextKind::HISTORY:
         break;
     }
     return text;
@@ -129,6 +134,9 @@ Table build_table()
         fields << game.rounds;
     // Upper bound: 2100-01-01 00:00:00 UTC.
     fields << SaveField::number(save_key::FIRST_LAUNCH_UNIX, 0, 0, 4'102'444'800);
+    // Last, so the files of earlier builds keep their order above them.
+    for (const SaveSchema::GameFields &game : std::as_const(table.games))
+        fields << game.history;
     return table;
 }
 
@@ -152,11 +160,18 @@ SaveSchema::GameFields SaveSchema::per_game_fields(const QString &game_id)
         SaveField::text(key(&GameDefinition::stars_key, "_stars"), SaveField::TextKind::STARS, Levels::COUNT),
         SaveField::number(key(&GameDefinition::unlocked_key, "_unlocked"), 1, 1, Levels::COUNT),
         SaveField::number(key(&GameDefinition::rounds_key, "_rounds"), 0, 0, COUNTER_HIGH),
+        {},
     };
+    QList<HistoryColumn> columns;
     if (definition) {
-        for (const BestField &best : definition->bests)
+        for (const BestField &best : definition->bests) {
             game.bests << SaveField::number(QLatin1String(best.key), 0, 0, best.high, best.void_below);
+            // A round kept in the history has what a best needs: no guess, no empty marking value.
+            const qint64 low = best.marks_best ? std::max<qint64>(1, best.void_below) : 0;
+            columns << HistoryColumn{low, best.high};
+        }
     }
+    game.history = SaveField::history(key(&GameDefinition::history_key, "_history"), columns);
     return game;
 }
 

@@ -30,6 +30,8 @@ public:
         SaveField stars;    // a digit 0 to 3 per level, level 1 first
         SaveField unlocked; // levels opened without stars (by a rewarded ad)
         SaveField rounds;
+        // The recent classic rounds, one value per best field each (see RoundHistory).
+        SaveField history;
     };
 
     // Every field, in file order.

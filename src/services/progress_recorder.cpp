@@ -33,6 +33,11 @@ QString stars_key(const QString &game)
     return key_of(game, &GameDefinition::stars_key);
 }
 
+QString history_key(const QString &game)
+{
+    return key_of(game, &GameDefinition::history_key);
+}
+
 QString unlocked_key(const QString &game)
 {
     return key_of(game, &GameDefinition::unlocked_key);
@@ -110,6 +115,7 @@ QVariantMap ProgressRecorder::record_result(const QString &game, const QVariantM
                 for (int i = 0; i < definition->bests.size(); ++i)
                     _store.set_value(QLatin1String(definition->bests.at(i).key), round.at(i));
             }
+            _keep_in_history(game, round);
         }
         _add_one(save_key::ROUNDS_PLAYED);
     }
@@ -118,6 +124,25 @@ QVariantMap ProgressRecorder::record_result(const QString &game, const QVariantM
         {best_key::BEST_TEXT, best_text(game)},
         {best_key::PREVIOUS_BEST_TEXT, previous},
     };
+}
+
+void ProgressRecorder::_keep_in_history(const QString &game, const QList<qint64> &values)
+{
+    const SaveField *field = SaveManager::field(history_key(game));
+    if (!field)
+        return;
+    const RoundHistory::Entry entry{RoundHistory::day_of(_store.unix_now()), values};
+    // A round with no valid result (a false start, no taps) is no point of the trend.
+    if (!RoundHistory::valid(entry, field->columns))
+        return;
+    _store.set_value(field->key, RoundHistory::appended(_store.get_value(field->key).toString(), entry, field->columns));
+}
+
+QList<RoundHistory::Entry> ProgressRecorder::history(const QString &game) const
+{
+    const SaveField *field = SaveManager::field(history_key(game));
+    return field ? RoundHistory::parse(_store.get_value(field->key).toString(), field->columns)
+                 : QList<RoundHistory::Entry>();
 }
 
 QVariantMap ProgressRecorder::record_level_result(const QString &game, int level, int stars)

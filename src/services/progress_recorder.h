@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/round_history.h"
 #include "services/qml_singleton.h"
+
+#include <QList>
 
 #include <QObject>
 #include <QString>
@@ -36,6 +39,8 @@ public:
     Q_INVOKABLE int player_level() const;
     Q_INVOKABLE QStringList badges() const;
     Q_INVOKABLE bool has_badge(const QString &id) const;
+    // The game's kept classic rounds, oldest first; empty for an id of no game.
+    QList<RoundHistory::Entry> history(const QString &game) const;
 
 private:
     qint64 _number(const QString &key) const;
@@ -43,6 +48,7 @@ private:
     static qint64 _kept(const QString &key, qint64 number);
     QString _stars_text(const QString &game) const;
     void _add_one(const QString &key);
+    void _keep_in_history(const QString &game, const QList<qint64> &values);
     void _open_level(const QString &game, int level);
     // Appends the newly qualifying badges to the earned list; answers them.
     QStringList _award_badges(const QVariantMap &round_info);

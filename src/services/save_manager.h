@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE void set_value(const QString &key, const QVariant &value);
     Q_INVOKABLE void reset();
     Q_INVOKABLE qint64 seconds_since_first_launch() const;
+    // The wall clock the store was handed, for what it stamps with a date.
+    qint64 unix_now() const { return _unix_now(); }
 
     Q_INVOKABLE int level_stars(const QString &game, int level) const;
     Q_INVOKABLE bool is_level_unlocked(const QString &game, int level) const;

@@ -82,6 +82,35 @@ void TestSaveSchema::reads_values_from_outside_data()
                                               << QVariant(QStringLiteral("first_round,,sharer,"));
     QTest::newRow("badges with unknown id") << QByteArray("badges = \"first_round,bogus\"") << "badges"
                                             << QVariant(QString());
+    // A damaged history keeps its valid entries; one outside its bounds is damage, not clamped.
+    const QString taps = QStringLiteral("fast_tap_history");
+    const QString times = QStringLiteral("reaction_test_history");
+    const QString rush = QStringLiteral("number_rush_history");
+    const auto text = [](const char *value) { return QVariant(QString::fromLatin1(value)); };
+    QTest::newRow("history kept") << QByteArray("fast_tap_history = \"20500:41 20501:57\"") << taps
+                                  << text("20500:41 20501:57");
+    QTest::newRow("history with broken entries")
+        << QByteArray("fast_tap_history = \"20500:41 x:3 20501: :9 20502:4a 20503:-5 20504:50\"") << taps
+        << text("20500:41 20504:50");
+    QTest::newRow("history tap count beyond the best's bound")
+        << QByteArray("fast_tap_history = \"20500:1000 20501:999 20502:0\"") << taps << text("20501:999");
+    QTest::newRow("history reaction guess and too slow")
+        << QByteArray("reaction_test_history = \"20500:99 20501:100 20502:5001 20503:243\"") << times
+        << text("20501:100 20503:243");
+    QTest::newRow("history day beyond 2100") << QByteArray("fast_tap_history = \"47483:41 47482:42\"") << taps
+                                             << text("47482:42");
+    QTest::newRow("history number rush needs every value")
+        << QByteArray("number_rush_history = \"20500:812/18340/2 20501:812/18340 20502:0/0/1 20503:0/900/9999\"")
+        << rush << text("20500:812/18340/2 20503:0/900/9999");
+    QTest::newRow("history of a number") << QByteArray("fast_tap_history = 41") << taps << QVariant(QString());
+    QByteArray long_history = "fast_tap_history = \"";
+    for (int i = 1; i <= 60; ++i)
+        long_history += "20500:" + QByteArray::number(i) + " ";
+    long_history += "\"";
+    QString newest_fifty;
+    for (int i = 11; i <= 60; ++i)
+        newest_fifty += (i > 11 ? QStringLiteral(" ") : QString()) + QStringLiteral("20500:%1").arg(i);
+    QTest::newRow("history beyond 50 keeps the newest") << long_history << taps << QVariant(newest_fifty);
     QTest::newRow("avatar above bound") << QByteArray("avatar = 12") << "avatar" << whole(11);
     QTest::newRow("unlocked below bound") << QByteArray("fast_tap_unlocked = 0") << "fast_tap_unlocked" << whole(1);
     QTest::newRow("unlocked above bound") << QByteArray("fast_tap_unlocked = 25") << "fast_tap_unlocked" << whole(20);

@@ -173,6 +173,65 @@ private slots:
         QCOMPARE(disk.value("games_played").toLongLong(), 1);
     }
 
+    // Each classic round with a valid result joins its game's history in the round's one write,
+    // as the values the best fields keep; the newest 50 stay.
+    void keeps_recent_classic_rounds_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QVariantMap>("result");
+        // "T" stands for the day of the round.
+        QTest::addColumn<QString>("after");
+
+        QString fifty;
+        QString newest_fifty;
+        for (int i = 1; i <= 50; ++i) {
+            fifty += QStringLiteral("20000:%1 ").arg(i);
+            if (i > 1)
+                newest_fifty += QStringLiteral("20000:%1 ").arg(i);
+        }
+        QTest::newRow("fast tap: first round") << "fast_tap" << "" << QVariantMap{{"score", 41}} << "T:41";
+        QTest::newRow("fast tap: appended as the newest")
+            << "fast_tap" << "20000:30" << QVariantMap{{"score", 41}} << "20000:30 T:41";
+        QTest::newRow("fast tap: no taps is no result") << "fast_tap" << "20000:30" << QVariantMap{{"score", 0}}
+                                                        << "20000:30";
+        QTest::newRow("fast tap: held at the best's ceiling") << "fast_tap" << "" << QVariantMap{{"score", 5000}}
+                                                              << "T:999";
+        QTest::newRow("fast tap: the 51st round drops the oldest")
+            << "fast_tap" << fifty.trimmed() << QVariantMap{{"score", 77}} << newest_fifty + "T:77";
+        QTest::newRow("fast tap: a damaged history keeps its valid entries")
+            << "fast_tap" << "20000:30 junk 20001:-2 20002:31" << QVariantMap{{"score", 41}}
+            << "20000:30 20002:31 T:41";
+        QTest::newRow("reaction: a guess is no result") << "reaction_test" << "" << QVariantMap{{"score", 99}} << "";
+        QTest::newRow("reaction: a false start is no result")
+            << "reaction_test" << "20000:250" << QVariantMap{{"score", 0}} << "20000:250";
+        QTest::newRow("reaction: a slower round is kept too")
+            << "reaction_test" << "20000:250" << QVariantMap{{"score", 450}} << "20000:250 T:450";
+        QTest::newRow("rush: points, time and mistakes")
+            << "number_rush" << "" << QVariantMap{{"score", 812}, {"time_ms", 18340}, {"mistakes", 2}}
+            << "T:812/18340/2";
+        QTest::newRow("rush: a round without time is no result")
+            << "number_rush" << "" << QVariantMap{{"score", 1000}, {"time_ms", 0}} << "";
+    }
+
+    void keeps_recent_classic_rounds()
+    {
+        QFETCH(QString, game);
+        QFETCH(QString, before);
+        QFETCH(QVariantMap, result);
+        QFETCH(QString, after);
+        const QString key = game + QStringLiteral("_history");
+        given({{key, before}});
+        const int writes_before = writes();
+
+        progress().record_result(game, result);
+
+        QCOMPARE(writes() - writes_before, 1);
+        const QString today = QString::number(zk::RoundHistory::day_of(NOW_UNIX));
+        QCOMPARE(on_disk().value(key).toString(), QString(after).replace(QStringLiteral("T:"), today + ':'));
+        QVERIFY(progress().history(game).size() <= zk::RoundHistory::KEPT);
+    }
+
     void level_result_data()
     {
         QTest::addColumn<QVariantMap>("before");

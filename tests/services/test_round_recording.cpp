@@ -1,6 +1,8 @@
 #include "../support/manual_scheduler.h"
 #include "faulty_file_system.h"
 #include "core/levels.h"
+#include "core/posix_file_system.h"
+#include "core/round_history.h"
 #include "core/round_result.h"
 #include "platform/absent_ad_sdk.h"
 #include "platform/absent_games_sdk.h"
@@ -132,16 +134,19 @@ private slots:
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("write_fails");
+        // Only a classic round joins the game's history, in the same write.
+        QTest::addColumn<bool>("kept_in_history");
 
-        QTest::newRow("classic") << 0 << false;
-        QTest::newRow("ladder level") << 3 << false;
-        QTest::newRow("classic, the write fails") << 0 << true;
+        QTest::newRow("classic") << 0 << false << true;
+        QTest::newRow("ladder level") << 3 << false << false;
+        QTest::newRow("classic, the write fails") << 0 << true << true;
     }
 
     void one_write_per_round()
     {
         QFETCH(int, level);
         QFETCH(bool, write_fails);
+        QFETCH(bool, kept_in_history);
 
         Keepers keepers;
         keepers.save.set_value(QStringLiteral("fast_tap_unlocked"), 3);
@@ -159,6 +164,14 @@ private slots:
         QVERIFY(result.contains(round_key::XP_GAINED));
         QCOMPARE(keepers.save.get_value(QStringLiteral("games_played")), QVariant(qint64(1)));
         QCOMPARE(keepers.save.get_value(QStringLiteral("fast_tap_rounds")), QVariant(qint64(1)));
+        const QString history = kept_in_history
+            ? QStringLiteral("%1:50").arg(zk::RoundHistory::day_of(NOW_UNIX)) : QString();
+        QCOMPARE(keepers.save.get_value(QStringLiteral("fast_tap_history")).toString(), history);
+        if (!write_fails) {
+            zk::PosixFileSystem files;
+            const zk::SaveManager reloaded(keepers.dir.path(), [] { return NOW_UNIX; }, files);
+            QCOMPARE(reloaded.get_value(QStringLiteral("fast_tap_history")).toString(), history);
+        }
     }
 
     // Every finished round counts towards the ad pacing; only a classic new best goes to the game's

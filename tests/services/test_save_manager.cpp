@@ -1,5 +1,6 @@
 #include "services/save_manager.h"
 
+#include "core/ini_document.h"
 #include "core/save_key.h"
 #include "core/save_schema.h"
 
@@ -98,6 +99,7 @@ private slots:
     void writes_the_file_format();
     void loads_plain_files_without_warning_data();
     void loads_plain_files_without_warning();
+    void loads_a_save_written_before_the_histories();
     void salvages_damaged_files_data();
     void salvages_damaged_files();
     void loads_the_file_an_interrupted_write_left_data();
@@ -151,7 +153,10 @@ void TestSaveManager::writes_the_file_format()
                                   "fast_tap_rounds=0\n"
                                   "reaction_test_rounds=0\n"
                                   "number_rush_rounds=0\n"
-                                  "first_launch_unix=1800000000\n"));
+                                  "first_launch_unix=1800000000\n"
+                                  "fast_tap_history=\"\"\n"
+                                  "reaction_test_history=\"\"\n"
+                                  "number_rush_history=\"\"\n"));
     // Last, the checksum of every byte above it.
     QVERIFY(QRegularExpression(QStringLiteral("^save_checksum=[0-9]+\n$"))
                 .match(QString::fromLatin1(bytes.sliced(checksum_at)))
@@ -179,6 +184,45 @@ void TestSaveManager::loads_plain_files_without_warning()
             QVERIFY2(same(store->get_value(field.key), SaveSchema::default_value(field)), qPrintable(field.key));
     }
     QVERIFY(!f.exists(QStringLiteral(".corrupt")));
+}
+
+// A file from the build before the round histories: every value as it was, the histories empty,
+// and the next file holds both.
+void TestSaveManager::loads_a_save_written_before_the_histories()
+{
+    const QVariantMap old_values{
+        {QStringLiteral("sound_enabled"), false},
+        {QStringLiteral("fast_tap_best"), whole(87)},
+        {QStringLiteral("reaction_best_ms"), whole(231)},
+        {QStringLiteral("number_rush_best_score"), whole(812)},
+        {QStringLiteral("number_rush_best_time_ms"), whole(18'340)},
+        {QStringLiteral("number_rush_best_mistakes"), whole(2)},
+        {QStringLiteral("games_played"), whole(1342)},
+        {QStringLiteral("fast_tap_stars"), QStringLiteral("3332")},
+        {QStringLiteral("fast_tap_unlocked"), whole(5)},
+        {QStringLiteral("nickname"), QStringLiteral("Ace Pilot")},
+        {QStringLiteral("badges"), QStringLiteral("first_round,rounds_10")},
+        {QStringLiteral("number_rush_rounds"), whole(329)},
+        {QStringLiteral("first_launch_unix"), whole(NOW - 50)},
+    };
+    zk::IniDocument old_file;
+    old_file.set_value(SaveSchema::SECTION, SaveSchema::VERSION_KEY, 1);
+    for (auto it = old_values.cbegin(); it != old_values.cend(); ++it)
+        old_file.set_value(SaveSchema::SECTION, it.key(), it.value());
+    Fixture f;
+    f.write(old_file.serialize());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+
+    auto store = f.open();
+    for (auto it = old_values.cbegin(); it != old_values.cend(); ++it)
+        QVERIFY2(same(store->get_value(it.key()), it.value()), qPrintable(it.key()));
+    for (const char *key : {"fast_tap_history", "reaction_test_history", "number_rush_history"})
+        QCOMPARE(store->get_value(QLatin1String(key)), QVariant(QString()));
+    store->set_value(save_key::XP, 5);
+    auto reloaded = f.open();
+    for (auto it = old_values.cbegin(); it != old_values.cend(); ++it)
+        QVERIFY2(same(reloaded->get_value(it.key()), it.value()), qPrintable(it.key()));
+    QVERIFY(f.read().contains("\nnumber_rush_history=\"\"\n"));
 }
 
 void TestSaveManager::salvages_damaged_files_data()
