@@ -6,5 +6,6 @@ target_sources(zk_core PRIVATE
   save_field.h save_key.h
   save_schema.h save_schema.cpp
   round_history.h round_history.cpp
+  history_trend.h history_trend.cpp
   ladder_progress.h ladder_progress.cpp
 )

@@ -15,5 +15,7 @@ target_sources(zk_ui PRIVATE
   game_accent.h game_accent.cpp
   game_card_info.h game_card_info.cpp
   bottom_nav_tabs.h bottom_nav_tabs.cpp
+  trend_chart.h trend_chart.cpp
+  time_histogram.h time_histogram.cpp
 )
 qt_target_qml_sources(zk_ui QML_FILES GameCard.qml BottomNav.qml NavSlot.qml)

@@ -5,3 +5,4 @@ zk_add_test(NAME posix_file_system SOURCES test_posix_file_system.cpp LIBS zk_co
 target_link_options(test_core_posix_file_system PRIVATE -Wl,--wrap=fsync)
 zk_add_test(NAME save_schema SOURCES test_save_schema.cpp LIBS zk_core)
 zk_add_test(NAME ladder_progress SOURCES test_ladder_progress.cpp LIBS zk_core)
+zk_add_test(NAME history_trend SOURCES test_history_trend.cpp LIBS zk_core)

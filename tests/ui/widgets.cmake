@@ -4,3 +4,4 @@ zk_add_test(NAME drawn_items SOURCES test_drawn_items.cpp LIBS zk_ui zk_uiplugin
 zk_add_test(NAME card_and_nav SOURCES test_card_and_nav.cpp ../support/control_fixture.h
   ../support/item_input.h ../support/item_search.h
   LIBS zk_ui zk_uiplugin zk_servicesplugin Qt6::Gui Qt6::Quick)
+zk_add_test(NAME history_charts SOURCES test_history_charts.cpp LIBS zk_ui Qt6::Gui)
