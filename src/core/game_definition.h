@@ -84,6 +84,8 @@ struct GameDefinition
     // The challenge line of a classic round; `value` is the round's shown value.
     QString (*share_line)(const QString &value, const QVariantMap &result) = nullptr;
     QList<ScoreBadge> score_badges;
+    // The stats screen draws the spread of the kept results as a histogram of times.
+    bool time_histogram = false;
 
     // Set by the registration.
     QString scene;

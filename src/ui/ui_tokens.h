@@ -158,6 +158,8 @@
     /* Stats and badge tiles. */                                     \
     X(STATS_ICON_HEIGHT, stats_icon_height, 44)                      \
     X(BADGE_MEDAL_HEIGHT, badge_medal_height, 76)                    \
+    X(STATS_TREND_HEIGHT, stats_trend_height, 220)                   \
+    X(STATS_HISTOGRAM_HEIGHT, stats_histogram_height, 150)           \
     /* Leaderboards: the status avatar, the tabs and the row medal. */ \
     X(BOARDS_AVATAR_SIZE, boards_avatar_size, 72)                    \
     X(BOARDS_TAB_HEIGHT, boards_tab_height, 78)                      \

@@ -3,6 +3,7 @@
 #include "screens/stats/stats_screen.h"
 #include "ui/ui_tokens.h"
 
+#include "../support/accessible_name.h"
 #include "../support/item_search.h"
 #include "../support/screen_fixture.h"
 
@@ -124,6 +125,59 @@ private slots:
                                "Number Rush best: 640 pts \u00B7 18.42 s",
                                "Number Rush stars: 1 / 60",
                            }));
+    }
+
+    // Each game's card: the chart named for screen readers and its words from three kept rounds on,
+    // the empty state below; the histogram only for the game that draws its spread of times.
+    void each_game_draws_its_trend_data()
+    {
+        QTest::addColumn<QByteArray>("save");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<bool>("chart");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<bool>("histogram");
+
+        const QString empty = QStringLiteral("Play 3 classic rounds to see your trend");
+        QByteArray taps = "fast_tap_history = \"20000:41";
+        for (int i = 0; i < 22; ++i)
+            taps += " 20001:" + QByteArray::number(44 + i % 3);
+        taps += " 20002:57\"";
+        QTest::newRow("a fresh save: every card empty") << QByteArray() << 1 << false << empty << empty << false;
+        QTest::newRow("two rounds are not yet a trend")
+            << save_with("reaction_test_history = \"20000:250 20001:240\"") << 1 << false << empty << empty << false;
+        QTest::newRow("24 Fast Tap rounds: from the oldest to the newest")
+            << save_with(taps) << 0 << true
+            << QString::fromUtf8("Median of your last 10: 45 taps \u2014 the same as the 10 before")
+            << "Trend of your last 24 Fast Tap rounds: from 41 to 57 taps" << false;
+        QTest::newRow("Reaction Test adds its histogram")
+            << save_with("reaction_test_history = \"20000:250 20001:240 20001:300\"") << 1 << true
+            << "Median of your last 3: 250 ms" << "Trend of your last 3 Reaction Test rounds: from 250 to 300 ms"
+            << true;
+        QTest::newRow("Number Rush charts its points")
+            << save_with("number_rush_history = \"20000:640/18420/1 20001:700/15000/0 20001:720/14000/0\"") << 2
+            << true << "Median of your last 3: 700 pts" << "Trend of your last 3 Number Rush rounds: from 640 to 720 pts"
+            << false;
+    }
+
+    void each_game_draws_its_trend()
+    {
+        QFETCH(QByteArray, save);
+        QFETCH(int, card);
+        QFETCH(bool, chart);
+        QFETCH(QString, words);
+        QFETCH(QString, spoken);
+        QFETCH(bool, histogram);
+
+        Stats s(save);
+        QQuickItem *panel = s.part(QStringLiteral("Trend%1").arg(card));
+        QVERIFY(panel);
+        QQuickItem *trend = find_item(panel, "TrendChart");
+        QCOMPARE(trend->isVisible(), chart);
+        QCOMPARE(find_item(panel, "TrendWords")->property("text").toString(), words);
+        if (chart)
+            QCOMPARE(accessible_name(*trend), spoken);
+        QCOMPARE(find_item(panel, "Histogram")->isVisible(), histogram);
     }
 
     void the_tiles_show_the_home_screens_numbers_data()

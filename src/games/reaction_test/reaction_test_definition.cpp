@@ -86,6 +86,7 @@ GameDefinition reaction_test_definition()
     game.hint = {QStringLiteral("%1 ms faster"), QStringLiteral("%1 ms faster"), QStringLiteral("A valid reaction")};
     game.share_line = &share_line;
     game.score_badges = {{"react_250", "Lightning", "React in under 250 ms.", 1, 250}};
+    game.time_histogram = true;
     return game;
 }
 

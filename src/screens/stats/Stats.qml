@@ -112,6 +112,64 @@ StatsScreen {
                 }
             }
 
+            Repeater {
+                model: root.trends
+
+                ZkPanel {
+                    id: trend
+
+                    required property var modelData
+                    required property int index
+
+                    objectName: "Trend" + trend.index
+                    width: content.width
+                    variation: "CardPanel"
+
+                    Column {
+                        width: parent.width
+                        spacing: UiTokens.space_xs
+
+                        ZkLabel {
+                            objectName: "TrendTitle"
+                            width: parent.width
+                            variation: "HeadingLabel"
+                            text: trend.modelData.title
+                        }
+
+                        TrendChart {
+                            objectName: "TrendChart"
+                            width: parent.width
+                            height: UiTokens.stats_trend_height
+                            visible: trend.modelData.has_trend
+                            values: trend.modelData.values
+                            lower_is_better: trend.modelData.lower_is_better
+                            accent: trend.modelData.accent
+                            Accessible.role: Accessible.Graphic
+                            Accessible.name: trend.modelData.spoken
+                        }
+
+                        ZkLabel {
+                            objectName: "TrendWords"
+                            width: parent.width
+                            variation: trend.modelData.has_trend ? "Label" : "MutedLabel"
+                            wrapMode: Text.WordWrap
+                            text: trend.modelData.words
+                        }
+
+                        TimeHistogram {
+                            objectName: "Histogram"
+                            width: parent.width
+                            height: UiTokens.stats_histogram_height
+                            visible: trend.modelData.histogram
+                            values: trend.modelData.values
+                            accent: trend.modelData.accent
+                            Accessible.role: Accessible.Graphic
+                            Accessible.name: trend.modelData.histogram_spoken
+                        }
+                    }
+                }
+            }
+
             ZkLabel {
                 objectName: "BadgeCount"
                 width: parent.width

@@ -1,7 +1,9 @@
 #include "screens/stats/stats_screen.h"
 
 #include "core/badge_record.h"
+#include "core/game_definition.h"
 #include "core/game_record.h"
+#include "core/history_trend.h"
 #include "core/game_registry.h"
 #include "core/levels.h"
 #include "core/profile.h"
@@ -78,6 +80,33 @@ void StatsScreen::read(const SaveManager &store, const ProgressRecorder &progres
         _badge_tiles << QVariantMap{{"badge", badge}, {"earned", earned}, {"order", i}};
     }
     _badge_count = QStringLiteral("Badges  %1 / %2").arg(earned_count).arg(Profile::BADGES.size());
+
+    _trends.clear();
+    for (const GameDefinition &game : game_definitions()) {
+        QList<qint64> scores;
+        QVariantList values;
+        for (const RoundHistory::Entry &entry : progress.history(game.id)) {
+            scores << entry.values.front();
+            values << entry.values.front();
+        }
+        const bool has_trend = scores.size() >= HistoryTrend::MIN_ROUNDS;
+        _trends << QVariantMap{
+            {"game_id", game.id},
+            {"title", game.title},
+            {"accent", game.accent},
+            {"values", values},
+            {"lower_is_better", game.lower_is_better()},
+            {"has_trend", has_trend},
+            {"words", has_trend ? HistoryTrend::words(scores, game.lower_is_better(), game.unit) : NO_TREND},
+            {"spoken", has_trend ? HistoryTrend::spoken(scores, game.title, game.unit) : NO_TREND},
+            {"histogram", has_trend && game.time_histogram},
+            {"histogram_spoken",
+             QStringLiteral("Spread of your last %1 %2 times in steps of 20 %3: median %4 %3")
+                 .arg(scores.size())
+                 .arg(game.title, game.unit)
+                 .arg(qRound64(HistoryTrend::median(scores)))},
+        };
+    }
     emit stats_changed();
 }
 

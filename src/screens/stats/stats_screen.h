@@ -24,9 +24,13 @@ class StatsScreen : public zk::Screen
     Q_PROPERTY(QString badge_count READ badge_count NOTIFY stats_changed)
     // One record per catalogue badge, in catalogue order: "badge", "earned", "order".
     Q_PROPERTY(QVariantList badge_tiles READ badge_tiles NOTIFY stats_changed)
+    // One record per game, in catalogue order: "game_id", "title", "accent", "values" (the kept
+    // scores, oldest first), "lower_is_better", "has_trend", "words", "spoken", "histogram".
+    Q_PROPERTY(QVariantList trends READ trends NOTIFY stats_changed)
 
 public:
     static inline const QString NONE = QStringLiteral("\u2014");
+    static inline const QString NO_TREND = QStringLiteral("Play 3 classic rounds to see your trend");
 
     explicit StatsScreen(QQuickItem *parent = nullptr);
     static void open(AppState &app_state, const OpenArgs &args);
@@ -40,6 +44,7 @@ public:
     QVariantList rows() const { return _rows; }
     QString badge_count() const { return _badge_count; }
     QVariantList badge_tiles() const { return _badge_tiles; }
+    QVariantList trends() const { return _trends; }
 
 signals:
     void stats_changed();
@@ -51,6 +56,7 @@ private:
     QVariantList _rows;
     QString _badge_count;
     QVariantList _badge_tiles;
+    QVariantList _trends;
 };
 
 } // namespace zk
