@@ -35,6 +35,7 @@ inline constexpr RecordKey STAR_HINT{"star_hint"};
 inline constexpr RecordKey IS_NEW_BEST = best_key::IS_NEW_BEST;
 inline constexpr RecordKey BEST_TEXT = best_key::BEST_TEXT;
 inline constexpr RecordKey PREVIOUS_BEST_TEXT = best_key::PREVIOUS_BEST_TEXT;
+inline constexpr RecordKey STANDING = best_key::STANDING;
 inline constexpr RecordKey PREVIOUS_STARS = level_reward_key::PREVIOUS_STARS;
 inline constexpr RecordKey STARS_IMPROVED = level_reward_key::STARS_IMPROVED;
 inline constexpr RecordKey NEXT_UNLOCKED = level_reward_key::NEXT_UNLOCKED;

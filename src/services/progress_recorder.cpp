@@ -1,6 +1,7 @@
 #include "services/progress_recorder.h"
 
 #include "core/game_definition.h"
+#include "core/history_trend.h"
 #include "core/levels.h"
 #include "core/profile.h"
 #include "core/profile_stats_record.h"
@@ -98,6 +99,7 @@ QVariantMap ProgressRecorder::record_result(const QString &game, const QVariantM
 {
     const QString previous = best_text(game);
     bool is_new_best = false;
+    bool kept = false;
     {
         const SaveBatch one_write(&_store);
         // A best is written only when the round beats it: a tie or a worse round leaves it alone.
@@ -115,7 +117,7 @@ QVariantMap ProgressRecorder::record_result(const QString &game, const QVariantM
                 for (int i = 0; i < definition->bests.size(); ++i)
                     _store.set_value(QLatin1String(definition->bests.at(i).key), round.at(i));
             }
-            _keep_in_history(game, round);
+            kept = _keep_in_history(game, round);
         }
         _add_one(save_key::ROUNDS_PLAYED);
     }
@@ -123,19 +125,32 @@ QVariantMap ProgressRecorder::record_result(const QString &game, const QVariantM
         {best_key::IS_NEW_BEST, is_new_best},
         {best_key::BEST_TEXT, best_text(game)},
         {best_key::PREVIOUS_BEST_TEXT, previous},
+        {best_key::STANDING, kept ? _standing(game) : QString()},
     };
 }
 
-void ProgressRecorder::_keep_in_history(const QString &game, const QList<qint64> &values)
+QString ProgressRecorder::_standing(const QString &game) const
+{
+    const GameDefinition *definition = game_definition(game);
+    if (!definition)
+        return {};
+    QList<qint64> scores;
+    for (const RoundHistory::Entry &entry : history(game))
+        scores << entry.values.front();
+    return HistoryTrend::standing(scores, definition->lower_is_better());
+}
+
+bool ProgressRecorder::_keep_in_history(const QString &game, const QList<qint64> &values)
 {
     const SaveField *field = SaveManager::field(history_key(game));
     if (!field)
-        return;
+        return false;
     const RoundHistory::Entry entry{RoundHistory::day_of(_store.unix_now()), values};
     // A round with no valid result (a false start, no taps) is no point of the trend.
     if (!RoundHistory::valid(entry, field->columns))
-        return;
+        return false;
     _store.set_value(field->key, RoundHistory::appended(_store.get_value(field->key).toString(), entry, field->columns));
+    return true;
 }
 
 QList<RoundHistory::Entry> ProgressRecorder::history(const QString &game) const

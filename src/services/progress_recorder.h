@@ -48,7 +48,9 @@ private:
     static qint64 _kept(const QString &key, qint64 number);
     QString _stars_text(const QString &game) const;
     void _add_one(const QString &key);
-    void _keep_in_history(const QString &game, const QList<qint64> &values);
+    // False when the round has no valid result to keep.
+    bool _keep_in_history(const QString &game, const QList<qint64> &values);
+    QString _standing(const QString &game) const;
     void _open_level(const QString &game, int level);
     // Appends the newly qualifying badges to the earned list; answers them.
     QStringList _award_badges(const QVariantMap &round_info);

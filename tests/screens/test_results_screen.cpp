@@ -265,7 +265,7 @@ private slots:
         Results results;
         QVERIFY(results.open("reaction_test",
                              {{"level", 0}, {"value_text", "231"}, {"unit_text", "milliseconds"}, {"detail_text", ""},
-                              {"badge", "Sharp"}, {"note", "Just for fun: a casual game measurement, not a scientific test."},
+                              {"badge", "Sharp"}, {"standing", "3rd best of your last 50"}, {"note", "Just for fun: a casual game measurement, not a scientific test."},
                               {"xp_gained", 55}, {"player_level_before", 2}, {"player_level", 3},
                               {"new_badges", QStringList{"first_round", "react_250", "no_such_badge"}}}));
         QCOMPARE(results.text("GameTitle"), QString("Reaction Test"));
@@ -273,10 +273,19 @@ private slots:
         QCOMPARE(results.text("Unit"), QString("milliseconds"));
         QCOMPARE(results.text("Detail"), QString("-"));
         QCOMPARE(results.text("Badge"), QString("Sharp"));
+        QCOMPARE(results.text("Standing"), QString("3rd best of your last 50"));
         QCOMPARE(results.text("Note"), QString("Just for fun: a casual game measurement, not a scientific test."));
         QCOMPARE(results.text("XpLine"), QString("+55 XP · LEVEL UP! You're now Level 3 · Challenger"));
         QCOMPARE(results.text("BadgeLine"), QString("New badges: First Steps, Lightning, no_such_badge"));
         QVERIFY(!results.fix.part("StarHolder")->isVisible());
+    }
+
+    void a_level_round_says_no_standing()
+    {
+        Results results;
+        results.given(ladder(4));
+        QVERIFY(results.open("fast_tap", {{"level", 3}, {"stars", 2}, {"standing", "Your best in 10 rounds"}}));
+        QCOMPARE(results.text("Standing"), QString("-"));
     }
 
     void level_shows_title_and_one_badge()

@@ -232,6 +232,40 @@ private slots:
         QVERIFY(progress().history(game).size() <= zk::RoundHistory::KEPT);
     }
 
+    // The best record says where a kept round stands among the kept rounds, this one included.
+    void says_where_the_round_stands_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QVariantMap>("result");
+        QTest::addColumn<QString>("standing");
+
+        QString nine_slower;
+        for (int i = 0; i < 9; ++i)
+            nine_slower += QStringLiteral("20000:%1 ").arg(300 + i);
+        QString fifty_taps;
+        for (int i = 0; i < 47; ++i)
+            fifty_taps += QStringLiteral("20000:40 ");
+        fifty_taps += QStringLiteral("20000:70 20000:65 20000:30");
+        QTest::newRow("faster than the 9 before") << "reaction_test" << "20000:250 " + nine_slower
+                                                  << QVariantMap{{"score", 260}} << "Your best in 10 rounds";
+        QTest::newRow("a false start stands nowhere") << "reaction_test" << nine_slower << QVariantMap{{"score", 0}}
+                                                      << "";
+        QTest::newRow("3rd best of the 50 kept, the oldest dropped")
+            << "fast_tap" << fifty_taps << QVariantMap{{"score", 60}} << "3rd best of your last 50";
+        QTest::newRow("a first round says nothing") << "fast_tap" << "" << QVariantMap{{"score", 60}} << "";
+    }
+
+    void says_where_the_round_stands()
+    {
+        QFETCH(QString, game);
+        QFETCH(QString, before);
+        QFETCH(QVariantMap, result);
+        QFETCH(QString, standing);
+        given({{game + QStringLiteral("_history"), before}});
+        QCOMPARE(progress().record_result(game, result).value("standing").toString(), standing);
+    }
+
     void level_result_data()
     {
         QTest::addColumn<QVariantMap>("before");

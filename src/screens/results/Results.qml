@@ -115,6 +115,16 @@ ResultsScreen {
             }
 
             ZkLabel {
+                objectName: "Standing"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                variation: "MutedLabel"
+                text: root.lines.standing_line
+                visible: text !== ""
+            }
+
+            ZkLabel {
                 objectName: "Detail"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter

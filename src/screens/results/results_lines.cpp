@@ -53,6 +53,8 @@ bool ResultsLines::_fill_classic(const QVariantMap &result, bool kept)
     // A best the store could not write is gone at the next start: it is not promised.
     const bool unkept_best = record::get_bool(result, round_key::IS_NEW_BEST) && !kept;
     const bool new_best = record::get_bool(result, round_key::IS_NEW_BEST) && kept;
+    // Nor is a standing among rounds the store did not keep.
+    _standing_line = kept ? record::get_text(result, round_key::STANDING) : QString();
     _new_best_visible = new_best;
     _new_best_text = QStringLiteral("NEW BEST!");
     if (unkept_best) {
@@ -76,6 +78,7 @@ bool ResultsLines::_fill_level(const QString &game_id, const QVariantMap &result
     _heading = passed ? QStringLiteral("Level %1 passed!").arg(_level) : QStringLiteral("Not this time!");
     _heading_color = passed ? T::YELLOW : T::CORAL;
     _badge_text.clear();
+    _standing_line.clear();
 
     const bool next_unlocked = record::get_bool(result, round_key::NEXT_UNLOCKED);
     // A first pass of a level is no star record.

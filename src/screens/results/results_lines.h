@@ -30,6 +30,8 @@ class ResultsLines : public QObject
     Q_PROPERTY(QString detail_text READ detail_text NOTIFY changed)
     Q_PROPERTY(QString badge_text READ badge_text NOTIFY changed)
     Q_PROPERTY(QString best_line READ best_line NOTIFY changed)
+    // Under the value: where a classic round stands among the game's kept rounds, or "".
+    Q_PROPERTY(QString standing_line READ standing_line NOTIFY changed)
     Q_PROPERTY(QColor best_line_color READ best_line_color NOTIFY changed)
     Q_PROPERTY(QString xp_line READ xp_line NOTIFY changed)
     Q_PROPERTY(QString badge_line READ badge_line NOTIFY changed)
@@ -70,6 +72,7 @@ public:
     QString detail_text() const { return _detail_text; }
     QString badge_text() const { return _badge_text; }
     QString best_line() const { return _best_line; }
+    QString standing_line() const { return _standing_line; }
     QColor best_line_color() const { return _best_line_color; }
     QString xp_line() const { return _xp_line; }
     QString badge_line() const { return _badge_line; }
@@ -106,6 +109,7 @@ private:
     QString _detail_text;
     QString _badge_text;
     QString _best_line;
+    QString _standing_line;
     QColor _best_line_color;
     QString _xp_line;
     QString _badge_line;
