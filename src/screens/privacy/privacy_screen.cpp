@@ -9,8 +9,8 @@
 namespace zk {
 
 const QString PrivacyScreen::FALLBACK_NOTICE = QStringLiteral(
-    "The privacy policy couldn't be loaded. In short: ZORP KIX! keeps your scores, settings and profile "
-    "in a save file on this device, shows ads according to the consent you give, and sends your scores "
+    "The privacy policy couldn't be loaded. In short: ZORP KIX! keeps your scores, recent results, settings "
+    "and profile in a save file on this device, shows ads according to the consent you give, and sends your scores "
     "to the online leaderboards only while you are signed in.");
 
 PrivacyScreen::PrivacyScreen(QQuickItem *parent)
