@@ -7,7 +7,17 @@
 
 namespace {
 
+// Reaction times `from` to `to` (exclusive) on one day, as the history keeps them.
+QByteArray times(int from, int to)
+{
+    QByteArrayList entries;
+    for (int i = from; i < to; ++i)
+        entries << "20000:" + QByteArray::number(200 + i);
+    return entries.join(' ');
+}
+
 const QByteArray BEFORE = "[save]\n"
+                          "fast_tap_history=\"20000:30 20001:25\"\nreaction_test_history=\"" + times(0, 50) + "\"\n"
                           "games_played=5\nfast_tap_rounds=2\nreaction_test_rounds=2\nnumber_rush_rounds=1\n"
                           "xp=120\nshares=1\nfast_tap_best=30\nnumber_rush_best_score=800\nreaction_best_ms=300\n"
                           "fast_tap_stars=\"21\"\nfast_tap_unlocked=3\nbadges=\"first_round,first_star\"\n";
@@ -67,6 +77,20 @@ private slots:
         QTest::newRow("a level closed again") << before_with("fast_tap_unlocked", "fast_tap_unlocked=2") << 0
                                               << "fast_tap_unlocked went back from 3 to 2";
         QTest::newRow("a badge lost") << before_with("badges", "badges=\"first_round\"") << 0 << "badge first_star lost";
+        QTest::newRow("a round added to a history")
+            << before_with("fast_tap_history", "fast_tap_history=\"20000:30 20001:25 20002:41\"") << 0 << QString();
+        QTest::newRow("a full history drops its oldest for a new round")
+            << before_with("reaction_test_history", "reaction_test_history=\"" + times(1, 51) + "\"") << 0 << QString();
+        QTest::newRow("a kept round lost")
+            << before_with("fast_tap_history", "fast_tap_history=\"20000:30\"") << 0
+            << "fast_tap_history lost kept rounds: \"20000:30 20001:25\" became \"20000:30\"";
+        QTest::newRow("a kept round changed")
+            << before_with("fast_tap_history", "fast_tap_history=\"20000:30 20001:26\"") << 0
+            << "fast_tap_history lost kept rounds: \"20000:30 20001:25\" became \"20000:30 20001:26\"";
+        QTest::newRow("a full history cut short")
+            << before_with("reaction_test_history", "reaction_test_history=\"" + times(1, 50) + "\"") << 0
+            << QString::fromLatin1("reaction_test_history lost kept rounds: \"" + times(0, 50) + "\" became \""
+                                   + times(1, 50) + "\"");
         QTest::newRow("a torn file") << BEFORE.left(40) + "\n[sa" << 0
                                      << "unreadable: the next start would set the save aside";
         QTest::newRow("no save section") << QByteArray("[other]\nxp=1\n") << 0

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 // What tools/crash_rounds.sh asks of the save a kill left behind, against the one the run
@@ -48,6 +49,20 @@ struct SaveJudge
                 snapshot.values.insert(entry.key, entry.value);
         }
         return snapshot;
+    }
+
+    // Whether `now` is `was` with some rounds added at the end and the oldest dropped beyond 50.
+    static bool kept_history(const QStringList &was, const QStringList &now)
+    {
+        constexpr qsizetype KEPT = 50;
+        for (qsizetype added = 0; added <= now.size(); ++added) {
+            const qsizetype held = now.size() - added;
+            if (held > was.size() || now.size() != std::min(KEPT, was.size() + added))
+                continue;
+            if (now.first(held) == was.sliced(was.size() - held))
+                return true;
+        }
+        return false;
     }
 
     // Everything wrong with `now` after `was` and `finished` rounds reported since; empty when
@@ -94,6 +109,14 @@ struct SaveJudge
                 if (star < before.at(i))
                     out << QStringLiteral("%1 of level %2 went back from %3 to %4").arg(key).arg(i + 1).arg(before.at(i)).arg(star);
             }
+        }
+        // A history keeps every round it held, oldest first, but those pushed out by newer rounds
+        // beyond the 50 it keeps.
+        for (const QString &game : GAMES) {
+            const QString key = game + QStringLiteral("_history");
+            if (!kept_history(was.text(key).split(QLatin1Char(' '), Qt::SkipEmptyParts),
+                              now.text(key).split(QLatin1Char(' '), Qt::SkipEmptyParts)))
+                out << QStringLiteral("%1 lost kept rounds: \"%2\" became \"%3\"").arg(key, was.text(key), now.text(key));
         }
         // No badge is taken away.
         const QStringList badges = now.text(QStringLiteral("badges")).split(QLatin1Char(','));
