@@ -137,27 +137,31 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<bool>("histogram");
+        // The words under the histogram, when it shows.
+        QTest::addColumn<QString>("spread");
 
         const QString empty = QStringLiteral("Play 3 classic rounds to see your trend");
         QByteArray taps = "fast_tap_history = \"20000:41";
         for (int i = 0; i < 22; ++i)
             taps += " 20001:" + QByteArray::number(44 + i % 3);
         taps += " 20002:57\"";
-        QTest::newRow("a fresh save: every card empty") << QByteArray() << 1 << false << empty << empty << false;
+        QTest::newRow("a fresh save: every card empty") << QByteArray() << 1 << false << empty << empty << false
+                                                        << QString();
         QTest::newRow("two rounds are not yet a trend")
-            << save_with("reaction_test_history = \"20000:250 20001:240\"") << 1 << false << empty << empty << false;
+            << save_with("reaction_test_history = \"20000:250 20001:240\"") << 1 << false << empty << empty << false
+            << QString();
         QTest::newRow("24 Fast Tap rounds: from the oldest to the newest")
             << save_with(taps) << 0 << true
             << QString::fromUtf8("Median of your last 10: 45 taps \u2014 the same as the 10 before")
-            << "Trend of your last 24 Fast Tap rounds: from 41 to 57 taps" << false;
+            << "Trend of your last 24 Fast Tap rounds: from 41 to 57 taps" << false << QString();
         QTest::newRow("Reaction Test adds its histogram")
             << save_with("reaction_test_history = \"20000:250 20001:240 20001:300\"") << 1 << true
             << "Median of your last 3: 250 ms" << "Trend of your last 3 Reaction Test rounds: from 250 to 300 ms"
-            << true;
+            << true << QString::fromUtf8("Fastest 240 ms \u00B7 median 250 ms \u00B7 slowest 300 ms");
         QTest::newRow("Number Rush charts its points")
             << save_with("number_rush_history = \"20000:640/18420/1 20001:700/15000/0 20001:720/14000/0\"") << 2
             << true << "Median of your last 3: 700 pts" << "Trend of your last 3 Number Rush rounds: from 640 to 720 pts"
-            << false;
+            << false << QString();
     }
 
     void each_game_draws_its_trend()
@@ -168,6 +172,7 @@ private slots:
         QFETCH(QString, words);
         QFETCH(QString, spoken);
         QFETCH(bool, histogram);
+        QFETCH(QString, spread);
 
         Stats s(save);
         QQuickItem *panel = s.part(QStringLiteral("Trend%1").arg(card));
@@ -178,6 +183,8 @@ private slots:
         if (chart)
             QCOMPARE(accessible_name(*trend), spoken);
         QCOMPARE(find_item(panel, "Histogram")->isVisible(), histogram);
+        QQuickItem *spread_label = find_item(panel, "Spread");
+        QCOMPARE(spread_label->isVisible() ? spread_label->property("text").toString() : QString(), spread);
     }
 
     void the_tiles_show_the_home_screens_numbers_data()

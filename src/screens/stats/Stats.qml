@@ -166,6 +166,15 @@ StatsScreen {
                             Accessible.role: Accessible.Graphic
                             Accessible.name: trend.modelData.histogram_spoken
                         }
+
+                        ZkLabel {
+                            objectName: "Spread"
+                            width: parent.width
+                            visible: trend.modelData.histogram
+                            variation: "MutedLabel"
+                            wrapMode: Text.WordWrap
+                            text: trend.modelData.spread
+                        }
                     }
                 }
             }

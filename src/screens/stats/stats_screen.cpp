@@ -16,6 +16,8 @@
 #include "ui/bottom_nav_tabs.h"
 #include "ui/ui_tokens.h"
 
+#include <algorithm>
+
 namespace zk {
 
 namespace {
@@ -100,6 +102,12 @@ void StatsScreen::read(const SaveManager &store, const ProgressRecorder &progres
             {"words", has_trend ? HistoryTrend::words(scores, game.lower_is_better(), game.unit) : NO_TREND},
             {"spoken", has_trend ? HistoryTrend::spoken(scores, game.title, game.unit) : NO_TREND},
             {"histogram", has_trend && game.time_histogram},
+            {"spread", scores.isEmpty() ? QString()
+                                        : QStringLiteral("Fastest %1 %4 \u00B7 median %2 %4 \u00B7 slowest %3 %4")
+                                              .arg(*std::min_element(scores.begin(), scores.end()))
+                                              .arg(qRound64(HistoryTrend::median(scores)))
+                                              .arg(*std::max_element(scores.begin(), scores.end()))
+                                              .arg(game.unit)},
             {"histogram_spoken",
              QStringLiteral("Spread of your last %1 %2 times in steps of 20 %3: median %4 %3")
                  .arg(scores.size())

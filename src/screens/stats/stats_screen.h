@@ -25,7 +25,8 @@ class StatsScreen : public zk::Screen
     // One record per catalogue badge, in catalogue order: "badge", "earned", "order".
     Q_PROPERTY(QVariantList badge_tiles READ badge_tiles NOTIFY stats_changed)
     // One record per game, in catalogue order: "game_id", "title", "accent", "values" (the kept
-    // scores, oldest first), "lower_is_better", "has_trend", "words", "spoken", "histogram".
+    // scores, oldest first), "lower_is_better", "has_trend", "words", "spoken", "histogram" (shown
+    // or not), "spread" (the words under it) and "histogram_spoken".
     Q_PROPERTY(QVariantList trends READ trends NOTIFY stats_changed)
 
 public:
