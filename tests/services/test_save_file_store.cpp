@@ -1,5 +1,6 @@
 #include "services/save_file_store.h"
 
+#include "../support/save_folder.h"
 #include "faulty_file_system.h"
 
 #include <QDir>
@@ -27,28 +28,12 @@ namespace {
 const QString SECTION = QStringLiteral("save");
 
 // A store over a data directory and a file system that can fail on demand.
-struct Fixture
+struct Fixture : SaveFolder
 {
-    QTemporaryDir dir;
     FaultyFileSystem fs;
     SaveFileStore store{fs, SECTION};
 
     Fixture() { store.set_path(path()); }
-
-    QString path(const QString &suffix = {}) const { return dir.filePath(QStringLiteral("save.cfg") + suffix); }
-
-    void write(const QByteArray &bytes, const QString &suffix = {}) const
-    {
-        QFile file(path(suffix));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-
-    QByteArray read(const QString &suffix = {}) const
-    {
-        QFile file(path(suffix));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     bool exists(const QString &suffix = {}) const { return QFileInfo(path(suffix)).exists() || QFileInfo(path(suffix)).isSymLink(); }
 

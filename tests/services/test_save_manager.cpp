@@ -4,6 +4,7 @@
 #include "core/save_key.h"
 #include "core/save_schema.h"
 
+#include "../support/save_folder.h"
 #include "faulty_file_system.h"
 
 #include <QDir>
@@ -38,30 +39,14 @@ QVariant whole(qint64 value)
 }
 
 // A data directory, a file system that can fail on demand and a clock that stands still.
-struct Fixture
+struct Fixture : SaveFolder
 {
-    QTemporaryDir dir;
     FaultyFileSystem fs;
     qint64 now = NOW;
-
-    QString path(const QString &suffix = {}) const { return dir.filePath(QStringLiteral("save.cfg") + suffix); }
 
     std::unique_ptr<SaveManager> open()
     {
         return std::make_unique<SaveManager>(dir.path(), [this] { return now; }, fs);
-    }
-
-    void write(const QByteArray &bytes, const QString &suffix = {}) const
-    {
-        QFile file(path(suffix));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-
-    QByteArray read(const QString &suffix = {}) const
-    {
-        QFile file(path(suffix));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     bool exists(const QString &suffix = {}) const { return QFile::exists(path(suffix)); }
