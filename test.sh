@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 tools/install-deps.sh
 
 # The benchmarks and the picture tools are never run here, so they are not built either.
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON \
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZK_SANITIZE=ON -DZK_WARNINGS_AS_ERRORS=ON \
   -DZK_BUILD_BENCH=OFF -DZK_BUILD_TOOLS=OFF >/dev/null
 cmake --build build-test --parallel "$(nproc)"
 
