@@ -1,7 +1,8 @@
 // How closely the recorded reaction follows the true moment of a press, over 1,000 presses
 // stamped at known moments after the presented go frame and handed to the whole app where the
 // platform hands events to Qt. The floor is the platform's own rounding: each stamp loses the
-// microseconds of its millisecond, measured on the same presses.
+// microseconds of its millisecond, measured on the same presses. The goal is an error centred on
+// zero and never more than half a millisecond either way.
 #include "../tests/support/reaction_timing_rig.h"
 #include "support/gui_benchmarks.h"
 
@@ -35,6 +36,7 @@ void BM_ReactionTimingError(benchmark::State &state)
     for (auto _ : state) {
         ReactionTimingRig rig(LEVEL);
         double sum_abs = 0;
+        double sum_signed = 0;
         double sum_floor = 0;
         qint64 worst = 0;
         int presses = 0;
@@ -54,6 +56,7 @@ void BM_ReactionTimingError(benchmark::State &state)
                 state.SkipWithError(failure.constData());
                 return;
             }
+            sum_signed += double(reading->error_usec());
             const qint64 error = std::llabs(reading->error_usec());
             sum_abs += double(error);
             sum_floor += double(at - (at / 1000) * 1000);
@@ -64,13 +67,15 @@ void BM_ReactionTimingError(benchmark::State &state)
         state.counters["presses"] = presses;
         state.counters["recorded"] = recorded;
         state.counters["mean_error_us"] = sum_abs / presses;
+        state.counters["mean_signed_error_us"] = sum_signed / presses;
         state.counters["worst_error_us"] = double(worst);
         state.counters["stamp_rounding_us"] = sum_floor / presses;
         state.counters["unpresented_goes"] = rig.unpresented_goes;
-        std::printf("\n%s: %d presses (%d recorded), mean error %.1f us, worst %lld us; "
-                    "the stamps' own rounding %.1f us on average (x %.2f), the 1 ms resolution x %.2f\n",
-                    qPrintable(rig.graphics_api()), presses, recorded, sum_abs / presses, qlonglong(worst),
-                    sum_floor / presses, sum_abs / sum_floor, double(worst) / 1000.0);
+        std::printf("\n%s: %d presses (%d recorded), mean error %.1f us (signed %+.1f us), worst %lld us; "
+                    "the stamps' own rounding %.1f us on average (x %.2f), worst x %.2f of half a millisecond "
+                    "(goal <= 1)\n",
+                    qPrintable(rig.graphics_api()), presses, recorded, sum_abs / presses, sum_signed / presses,
+                    qlonglong(worst), sum_floor / presses, sum_abs / sum_floor, double(worst) / 500.0);
     }
 }
 BENCHMARK(BM_ReactionTimingError)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -29,7 +29,7 @@ private slots:
             QCOMPARE(rig.graphics_api(), QString::fromLatin1(wanted));
     }
 
-    void presses_come_back_within_a_millisecond_data()
+    void presses_come_back_within_half_a_millisecond_data()
     {
         QTest::addColumn<qint64>("after_go_usec");
         QTest::addColumn<bool>("recorded");
@@ -45,7 +45,7 @@ private slots:
         QTest::newRow("999 ms") << qint64(999'000) << true;
     }
 
-    void presses_come_back_within_a_millisecond()
+    void presses_come_back_within_half_a_millisecond()
     {
         QFETCH(qint64, after_go_usec);
         QFETCH(bool, recorded);
@@ -57,7 +57,7 @@ private slots:
         QVERIFY2(reading, qPrintable(rig.why));
         qInfo("expected %lld us, measured %lld us, error %lld us", qlonglong(reading->expected_usec),
               qlonglong(reading->measured_usec), qlonglong(reading->error_usec()));
-        QVERIFY2(std::llabs(reading->error_usec()) <= 1000, "more than a millisecond off");
+        QVERIFY2(std::llabs(reading->error_usec()) <= zk::EventAge::STAMP_STEP_USEC / 2, "more than half a millisecond off");
         QCOMPARE(reading->recorded, recorded);
         QCOMPARE(reading->false_start, !recorded);
         _largest = std::max(_largest, std::llabs(reading->error_usec()));

@@ -461,15 +461,21 @@ private slots:
         QTest::newRow("the first event is taken as prompt")
             << QList<qint64>{9'000'000} << QList<qint64>{4'000'000} << QList<qint64>{0};
         QTest::newRow("an event that waited behind a slow frame")
-            << QList<qint64>{9'000'000, 9'600'000} << QList<qint64>{4'000'000, 4'100'000} << QList<qint64>{0, 500'000};
+            << QList<qint64>{9'000'000, 9'600'000} << QList<qint64>{4'000'000, 4'100'000} << QList<qint64>{0, 499'500};
         QTest::newRow("a prompter event moves the zero")
             << QList<qint64>{9'000'000, 9'100'000, 9'200'000} << QList<qint64>{4'000'000, 4'110'000, 4'150'000}
-            << QList<qint64>{0, 0, 60'000};
+            << QList<qint64>{0, 0, 59'500};
         QTest::newRow("an event without a stamp")
             << QList<qint64>{9'000'000, 9'500'000} << QList<qint64>{4'000'000, 0} << QList<qint64>{0, 0};
         QTest::newRow("a platform clock that jumped back starts over")
             << QList<qint64>{9'000'000, 9'100'000, 9'200'000} << QList<qint64>{4'000'000, 1'000'000, 1'050'000}
-            << QList<qint64>{0, 0, 50'000};
+            << QList<qint64>{0, 0, 49'500};
+        // A stamp holds no microseconds: the event is taken at the middle of its millisecond,
+        // never later than the moment it is read.
+        QTest::newRow("read early in its stamp's millisecond")
+            << QList<qint64>{9'000'000, 9'100'300} << QList<qint64>{4'000'000, 4'100'000} << QList<qint64>{0, 0};
+        QTest::newRow("read late in its stamp's millisecond")
+            << QList<qint64>{9'000'000, 9'100'900} << QList<qint64>{4'000'000, 4'100'000} << QList<qint64>{0, 400};
     }
 
     void event_age()

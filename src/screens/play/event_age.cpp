@@ -1,5 +1,7 @@
 #include "screens/play/event_age.h"
 
+#include <algorithm>
+
 namespace zk {
 
 EventAge::EventAge(RoundClock::UsecSource steady)
@@ -17,7 +19,8 @@ qint64 EventAge::age_usec(qint64 event_usec)
         _least_gap = gap;
         _have_gap = true;
     }
-    return gap - _least_gap;
+    // The quickest event seen came at the start of its stamp's millisecond.
+    return std::max<qint64>(0, gap - _least_gap - STAMP_STEP_USEC / 2);
 }
 
 } // namespace zk
