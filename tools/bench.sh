@@ -15,5 +15,6 @@ for b in build/bench/bench_*; do
 done
 if command -v xvfb-run >/dev/null && [ -x build/bench/bench_startup ]; then
   echo "== bench_startup under xvfb"
-  xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/bench_startup "$@"
+  # A screen as large as the largest window measured, so no part of it falls off the display.
+  xvfb-run -a -s "-screen 0 2200x3900x24" env QT_QPA_PLATFORM=xcb build/bench/bench_startup "$@"
 fi
