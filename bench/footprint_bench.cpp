@@ -2,8 +2,10 @@
 // Qt Quick window with one static Text measured in the same run.
 // Idle: frames the window presents and the process's CPU time over 5 s of real time on a screen
 // that should be still (goal: no frames). Memory: the peak resident set of a fresh child process
-// (this binary run with --peak-rss=WHAT) after a whole round of a game (goal: at most twice the bare
-// window's).
+// (this binary run with --peak-rss=WHAT --size=WxH) after a whole round of a game (goal: at most
+// twice the bare window's at the same size), at each window size.
+//
+//   bench_footprint [--sizes=540x960,1080x1920,2160x3840] [benchmark options]
 #include "core/game_registry.h"
 #include "games/number_rush/number_rush_board.h"
 #include "games/number_rush/tile_grid.h"
@@ -51,7 +53,9 @@ struct Idle
     double cpu_percent = 0;
 };
 std::map<std::string, Idle> g_idle;
-std::map<std::string, double> g_peak_kb;
+// Peak kB by window size, then by what ran.
+std::map<std::string, std::map<std::string, double>> g_peak_kb;
+QList<QSize> g_sizes{{540, 960}, {1080, 1920}, {2160, 3840}};
 QString g_idle_note;
 
 double cpu_seconds()
@@ -88,7 +92,7 @@ Idle count_idle(const int &presented)
 // The whole app as main builds it, in an offscreen window of a phone's shape.
 struct App : bench::AppWindow
 {
-    App() : AppWindow(QSize(540, 960))
+    explicit App(QSize size = {540, 960}) : AppWindow(size)
     {
         QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++presented; });
         show();
@@ -100,9 +104,9 @@ struct App : bench::AppWindow
 // The floor: a window holding one static Text.
 struct BareWindow
 {
-    BareWindow()
+    explicit BareWindow(QSize size = {540, 960})
     {
-        window.resize(540, 960);
+        window.resize(size);
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nText { text: \"ZORP KIX!\"; font.pixelSize: 48 }\n", QUrl());
         text.reset(qobject_cast<QQuickItem *>(component.create()));
@@ -204,7 +208,7 @@ long peak_rss_kb()
 // are stepped here, touches go through the window, and the window renders between frames.
 struct Round
 {
-    explicit Round(const QString &game) : game(game) {}
+    Round(const QString &game, QSize size) : game(game), app(size) {}
 
     bool run()
     {
@@ -280,13 +284,13 @@ struct Round
 };
 
 // The child's side of --peak-rss=WHAT: build, play, print the peak in kB.
-int run_peak_child(const QString &what)
+int run_peak_child(const QString &what, QSize size)
 {
     if (what == QLatin1String("bare")) {
-        BareWindow bare;
+        BareWindow bare(size);
         spin(500);
     } else {
-        Round round(what);
+        Round round(what, size);
         if (!round.run()) {
             const auto *reaction = qobject_cast<ReactionTestBoard *>(round.screen->get_game());
             std::fprintf(stderr, "round of %s did not end (play state %d, reaction state %d)\n", qPrintable(what),
@@ -298,11 +302,23 @@ int run_peak_child(const QString &what)
     return 0;
 }
 
-double measure_child(const QString &what)
+QString size_text(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+QSize size_from(const QString &text)
+{
+    const QStringList sides = text.split(QLatin1Char('x'));
+    return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+}
+
+double measure_child(const QString &what, QSize size)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-rss=") + what});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--peak-rss=") + what, QStringLiteral("--size=") + size_text(size)});
     if (!child.waitForFinished(60'000) || child.exitCode() != 0)
         return 0;
     const QByteArray out = child.readAllStandardOutput();
@@ -310,16 +326,16 @@ double measure_child(const QString &what)
     return at < 0 ? 0 : out.mid(at + 8).trimmed().toDouble();
 }
 
-void BM_PeakRss(benchmark::State &state, const QString &what)
+void BM_PeakRss(benchmark::State &state, const QString &what, QSize size)
 {
     for (auto _ : state) {
-        const double kb = measure_child(what);
+        const double kb = measure_child(what, size);
         if (kb <= 0) {
             state.SkipWithError("child failed");
             return;
         }
         state.counters["peak_MB"] = kb / 1024.0;
-        g_peak_kb[what.toStdString()] = kb;
+        g_peak_kb[size_text(size).toStdString()][what.toStdString()] = kb;
     }
 }
 
@@ -336,11 +352,13 @@ void register_benchmarks()
         if (GameRegistry::is_playable(id))
             targets << id;
     }
-    for (const QString &what : targets) {
-        benchmark::RegisterBenchmark(("BM_PeakRss/" + what.toStdString()).c_str(),
-                                     [what](benchmark::State &state) { BM_PeakRss(state, what); })
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+    for (QSize size : g_sizes) {
+        for (const QString &what : targets) {
+            benchmark::RegisterBenchmark(("BM_PeakRss/" + size_text(size) + "/" + what).toStdString().c_str(),
+                                         [what, size](benchmark::State &state) { BM_PeakRss(state, what, size); })
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
 }
 
@@ -353,11 +371,16 @@ void print_summary()
                     name.c_str(), idle.frames, idle.cpu_percent, floor.frames, floor.cpu_percent, idle.settle_frames);
     if (!g_idle_note.isEmpty())
         std::printf("  %s\n", qPrintable(g_idle_note));
-    const double bare = g_peak_kb.count("bare") ? g_peak_kb["bare"] : 0;
-    std::printf("peak RSS after a whole round (goal: <= 2.0 x the bare window, %.1f MB):\n", bare / 1024);
-    for (const auto &[name, kb] : g_peak_kb) {
-        if (name != "bare")
-            std::printf("  %-24s %7.1f MB = %.2f x\n", name.c_str(), kb / 1024, bare > 0 ? kb / bare : 0.0);
+    for (QSize size : g_sizes) {
+        std::map<std::string, double> &peaks = g_peak_kb[size_text(size).toStdString()];
+        const double bare = peaks.count("bare") ? peaks["bare"] : 0;
+        std::printf("peak RSS after a whole round at %s (goal: <= 2.0 x the bare window, %.1f MB):\n",
+                    qPrintable(size_text(size)), bare / 1024);
+        for (const auto &[name, kb] : peaks) {
+            if (name != "bare")
+                std::printf("  %-24s %7.1f MB = x %.2f%s\n", name.c_str(), kb / 1024, bare > 0 ? kb / bare : 0.0,
+                            bare > 0 && kb / bare <= 2.0 ? "" : "  NOT MET");
+        }
     }
 }
 
@@ -368,10 +391,28 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
+    QSize size{540, 960};
+    QString peak_of;
+    // Our own options are taken out before Google Benchmark reads the rest.
+    int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--peak-rss=", 11) == 0)
-            return run_peak_child(QString::fromLocal8Bit(argv[i] + 11));
+        if (std::strncmp(argv[i], "--peak-rss=", 11) == 0) {
+            peak_of = QString::fromLocal8Bit(argv[i] + 11);
+        } else if (std::strncmp(argv[i], "--size=", 7) == 0) {
+            size = size_from(QString::fromLatin1(argv[i] + 7));
+        } else if (std::strncmp(argv[i], "--sizes=", 8) == 0) {
+            g_sizes.clear();
+            for (const QString &part : QString::fromLatin1(argv[i] + 8).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (!size_from(part).isEmpty())
+                    g_sizes << size_from(part);
+            }
+        } else {
+            argv[kept++] = argv[i];
+        }
     }
+    argc = kept;
+    if (!peak_of.isEmpty())
+        return run_peak_child(peak_of, size.isEmpty() ? QSize(540, 960) : size);
     register_benchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
