@@ -82,11 +82,6 @@ void ScaledPaintedItem::paint_picture(QImage &picture, QSize pixels, QSize box, 
     draw(painter);
 }
 
-QImage ScaledPaintedItem::take_ready_picture(QSize)
-{
-    return {};
-}
-
 void ScaledPaintedItem::set_paints_only_when_shown(bool only_when_shown)
 {
     _paints_only_when_shown = only_when_shown;
@@ -117,17 +112,17 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
         node = view->createImageNode();
         node->setOwnsTexture(true);
     }
-    QImage ready = take_ready_picture(pixels);
-    if (ready.size() == pixels) {
-        _back = std::move(ready);
-    } else {
-        paint_picture(_back, pixels, box, _opaque, antialiasing(), [this](QPainter &painter) { paint(&painter); });
-    }
-    // The texture shares the image; the one it replaces is let go with the old texture, so the
-    // next paint reuses that buffer without a copy instead of taking fresh memory.
-    node->setTexture(view->createTextureFromImage(_back, _opaque ? QQuickWindow::TextureIsOpaque
-                                                                 : QQuickWindow::CreateTextureOptions()));
-    std::swap(_front, _back);
+    // A picture no texture holds any more is painted over in place; one the texture still
+    // shows is left to it and a fresh one painted.
+    if (!_picture.isDetached())
+        _picture = QImage();
+    paint_picture(_picture, pixels, box, _opaque, antialiasing(), [this](QPainter &painter) { paint(&painter); });
+    // The texture shares the image, and the one it replaces goes with the old texture.
+    node->setTexture(view->createTextureFromImage(_picture, _opaque ? QQuickWindow::TextureIsOpaque
+                                                                    : QQuickWindow::CreateTextureOptions()));
+    // A texture that took a copy of its own needs the item's no longer.
+    if (_picture.isDetached())
+        _picture = QImage();
     node->setRect(QRectF(QPointF(0, 0), QSizeF(box)));
     node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(pixels)));
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
@@ -136,8 +131,7 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
 
 void ScaledPaintedItem::drop_pictures()
 {
-    _front = QImage();
-    _back = QImage();
+    _picture = QImage();
 }
 
 void ScaledPaintedItem::releaseResources()

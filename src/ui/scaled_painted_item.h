@@ -19,7 +19,7 @@ namespace zk {
 // Each paint goes into an image that becomes the texture as it is, without a copy: the stock
 // painted item fills its pixmap, copies it once more when the first paint detaches it from its
 // texture, and with a cached picture reads it into a third buffer, which at start-up is most of
-// the first frame's work. An item painted again reuses the buffer its last texture let go.
+// the first frame's work. Once painted, an item and its texture hold one picture between them.
 class ScaledPaintedItem : public QQuickItem
 {
     Q_OBJECT
@@ -55,12 +55,9 @@ protected:
     QSize device_pixels(QSize texture_size) const;
     // Makes `picture` an image of `pixels` (keeping its buffer when it already is one), clears it
     // and calls `draw` with a painter set up as paint() expects it for a box of `box`; safe on any
-    // thread, so a picture painted ahead matches one painted in place.
+    // thread.
     static void paint_picture(QImage &picture, QSize pixels, QSize box, bool opaque, bool antialiased,
                               const std::function<void(QPainter &)> &draw);
-    // A picture painted ahead (on a worker, say) for an image of `pixels`, handed over instead of
-    // painting now; a null image (the default) means paint now.
-    virtual QImage take_ready_picture(QSize pixels);
 
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &new_geometry, const QRectF &old_geometry) override;
@@ -81,9 +78,8 @@ private:
     QPointer<QQuickWindow> _window;
     QMetaObject::Connection _width_changed;
     QMetaObject::Connection _height_changed;
-    // The picture the texture shows, and the one it showed before, painted over next time.
-    QImage _front;
-    QImage _back;
+    // The picture the texture shows, while the texture shares it rather than holding a copy.
+    QImage _picture;
     QSize _texture_size;
     bool _opaque = false;
     bool _paints_only_when_shown = false;
