@@ -1,14 +1,14 @@
 #pragma once
 
+#include "ui/drawn_item.h"
+
 #include <QColor>
 #include <QImage>
-#include <QMetaObject>
 #include <QPointF>
-#include <QPointer>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <memory>
 
 class QPainter;
 
@@ -26,22 +26,11 @@ struct BackdropGlow
 // The three spot images, built once for the whole run and shared by every backdrop.
 const std::array<QImage, 3> &backdrop_glow_images();
 
-// Draws the backdrop over `rect`: its layers in turn, bottom first.
+// Draws the backdrop over `rect`; also used on an image, e.g. for a share card.
 void paint_backdrop(QPainter &painter, const QRectF &rect);
-void paint_backdrop_gradient(QPainter &painter, const QRectF &rect);
-// Where spot `index` lies for a backdrop over `rect`.
-QRectF backdrop_glow_rect(std::size_t index, const QRectF &rect);
-void paint_backdrop_glows(QPainter &painter, const QRectF &rect);
-void paint_backdrop_vertical_lines(QPainter &painter, const QRectF &rect);
-void paint_backdrop_horizontal_lines(QPainter &painter, const QRectF &rect);
 
-// The backdrop as a display-only item; the root lays one behind every screen. Its layers are
-// scene-graph images: the gradient and the horizontal lines vary only down the height and the
-// vertical lines only across it, so each is painted one pixel thin and stretched, and the spots
-// are their small images scaled. A start then paints a few thousand pixels, not the whole
-// window, and the spots' images are made once per run; the frame shows what painting the
-// backdrop whole at the item's pixels shows.
-class Backdrop : public QQuickItem
+// The backdrop as a display-only item; the root lays one behind every screen.
+class Backdrop : public zk::DrawnItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -53,18 +42,17 @@ public:
 
     explicit Backdrop(QQuickItem *parent = nullptr);
 
-    // Device pixels the backdrop covers now: its size at its scale in the scene.
-    QSize pixels() const;
+    void paint(QPainter *painter) override;
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    // A new size starts the picture on a worker, beside the building of the screens: the first
+    // frame then only waits for what is left of it.
     void geometryChange(const QRectF &new_geometry, const QRectF &old_geometry) override;
-    QSGNode *updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *data) override;
+    QImage take_ready_picture(QSize pixels) override;
 
 private:
-    QPointer<QQuickWindow> _window;
-    QMetaObject::Connection _width_changed;
-    QMetaObject::Connection _height_changed;
+    struct Ahead;
+    std::shared_ptr<Ahead> _ahead;
 };
 
 } // namespace zk

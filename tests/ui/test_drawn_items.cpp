@@ -6,9 +6,6 @@
 #include "ui/star_row.h"
 #include "ui/ui_tokens.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -244,57 +241,33 @@ private slots:
         QCOMPARE(drawing.paints - before, paints);
     }
 
-    void the_backdrop_shows_what_painting_it_whole_shows_data()
+    void the_backdrop_painted_ahead_matches_one_painted_in_place_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<qreal>("scale");
-        // Levels a channel may differ by: a line covering part of a pixel is blended from its
-        // own layer, rounded once more than when it is painted in place.
-        QTest::addColumn<int>("tolerance");
-        QTest::newRow("portrait") << QSize(108, 192) << 1.0 << 0;
-        QTest::newRow("resized before the first frame") << QSize(0, 0) << 1.0 << 0;
-        QTest::newRow("scaled up: lines two pixels thick") << QSize(54, 96) << 2.0 << 0;
-        QTest::newRow("scaled down: lines half a pixel thick") << QSize(216, 384) << 0.5 << 1;
+        QTest::newRow("portrait") << QSize(108, 192);
+        QTest::newRow("resized before the first frame") << QSize(0, 0);
     }
 
-    // The backdrop's layers are laid in the scene graph; the frame must show what painting the
-    // whole backdrop into an image of its pixels shows, also when a later size replaces the first.
-    void the_backdrop_shows_what_painting_it_whole_shows()
+    // The backdrop starts its picture on a worker once it has a size; the frame must show what
+    // painting it in place shows, also when a later size makes the early picture useless.
+    void the_backdrop_painted_ahead_matches_one_painted_in_place()
     {
         QFETCH(QSize, size);
-        QFETCH(qreal, scale);
-        QFETCH(int, tolerance);
         const QSize shown(108, 192);
-        const QSize units = size.isEmpty() ? shown : size;
         QQuickWindow window;
         window.resize(shown);
         zk::Backdrop backdrop(window.contentItem());
-        backdrop.setTransformOrigin(QQuickItem::TopLeft);
-        backdrop.setScale(scale);
         backdrop.setSize(size.isEmpty() ? QSizeF(60, 60) : QSizeF(size));
-        backdrop.setSize(QSizeF(units));
+        backdrop.setSize(QSizeF(shown));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(backdrop.pixels(), shown);
         QImage expected(shown, QImage::Format_RGB32);
         expected.fill(Qt::black);
         QPainter painter(&expected);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(scale, scale);
-        zk::paint_backdrop(painter, QRectF(QPointF(0, 0), QSizeF(units)));
+        zk::paint_backdrop(painter, QRectF(QPointF(0, 0), QSizeF(shown)));
         painter.end();
-        const QImage frame = window.grabWindow().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(frame.size(), expected.size());
-        int worst = 0;
-        for (int y = 0; y < frame.height(); ++y) {
-            for (int x = 0; x < frame.width(); ++x) {
-                const QRgb a = frame.pixel(x, y);
-                const QRgb b = expected.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
-        }
-        QVERIFY2(worst <= tolerance, qPrintable(QStringLiteral("a channel differs by %1 levels").arg(worst)));
+        QCOMPARE(window.grabWindow().convertToFormat(QImage::Format_RGB32), expected);
     }
 
     void drawn_items_ignore_touches()
