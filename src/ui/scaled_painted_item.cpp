@@ -82,6 +82,11 @@ void ScaledPaintedItem::paint_picture(QImage &picture, QSize pixels, QSize box, 
     draw(painter);
 }
 
+QImage ScaledPaintedItem::take_ready_picture(QSize)
+{
+    return {};
+}
+
 void ScaledPaintedItem::set_paints_only_when_shown(bool only_when_shown)
 {
     _paints_only_when_shown = only_when_shown;
@@ -116,7 +121,11 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
     // shows is left to it and a fresh one painted.
     if (!_picture.isDetached())
         _picture = QImage();
-    paint_picture(_picture, pixels, box, _opaque, antialiasing(), [this](QPainter &painter) { paint(&painter); });
+    QImage ready = take_ready_picture(pixels);
+    if (ready.size() == pixels)
+        _picture = std::move(ready);
+    else
+        paint_picture(_picture, pixels, box, _opaque, antialiasing(), [this](QPainter &painter) { paint(&painter); });
     // The texture shares the image, and the one it replaces goes with the old texture.
     node->setTexture(view->createTextureFromImage(_picture, _opaque ? QQuickWindow::TextureIsOpaque
                                                                     : QQuickWindow::CreateTextureOptions()));

@@ -55,9 +55,12 @@ protected:
     QSize device_pixels(QSize texture_size) const;
     // Makes `picture` an image of `pixels` (keeping its buffer when it already is one), clears it
     // and calls `draw` with a painter set up as paint() expects it for a box of `box`; safe on any
-    // thread.
+    // thread, so a picture painted ahead matches one painted in place.
     static void paint_picture(QImage &picture, QSize pixels, QSize box, bool opaque, bool antialiased,
                               const std::function<void(QPainter &)> &draw);
+    // A picture painted ahead (on a worker, say) for an image of `pixels`, handed over instead of
+    // painting now; a null image (the default) means paint now.
+    virtual QImage take_ready_picture(QSize pixels);
 
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &new_geometry, const QRectF &old_geometry) override;
