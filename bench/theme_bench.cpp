@@ -1,7 +1,8 @@
 // The cost of painting themed boxes as a 2x screen would, next to a floor of filling the same
 // area with one plain rounded rectangle, and of repainting a glowing score label through its own
-// paint function, next to a floor of painting the same text as a plain label; both floors are
-// measured in the same run.
+// paint function, next to a floor of painting the same text as a plain label; and whole frames
+// of a window with a glowing score label against the same window with a plain Text, which is
+// what a label costs a player (goal: at most 1.5 times). The floors are measured in the same run.
 #include "ui/glow_text.h"
 #include "ui/glow_text_cache.h"
 #include "ui/paint_styled_box.h"
@@ -18,12 +19,15 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <chrono>
+#include <utility>
+#include <vector>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
 
 #include "empty_call_floor.h"
+#include "support/spread.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +38,9 @@ using namespace zk;
 namespace {
 
 constexpr qreal SCALE = 2.0;
+bench::Spread g_glowing_frame;
+bench::Spread g_plain_frame;
+bench::Spread g_frame_ratio;
 const QRectF BUTTON(0, 0, 600, 120);
 
 QImage canvas(qreal bleed)
@@ -133,44 +140,120 @@ void glowing_label(benchmark::State &state, bool cached)
     }
 }
 
-// A frame of a window holding one score label whose text changed, rendered by the software
-// scene graph: the label lays out its text again and, if it glows, paints its glow.
-void label_frame(benchmark::State &state, const char *variation)
+// A window holding one score label, `qml` with its text to be set, rendered by the software
+// scene graph.
+struct LabelWindow
+{
+    explicit LabelWindow(const QByteArray &qml)
+    {
+        const ScoreLabel label;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.setColor(Qt::black);
+        view.resize(label.box.toSize() + QSize(60, 60));
+        QQmlComponent component(view.engine());
+        component.setData(qml, QUrl(QStringLiteral("qrc:/bench/Label.qml")));
+        item.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!item)
+            return;
+        item->setParentItem(view.contentItem());
+        item->setPosition(QPointF(30, 30));
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            item.reset();
+    }
+
+    // A frame whose label text changed: the label lays out its text again and, if it glows,
+    // paints its glow.
+    void frame()
+    {
+        item->setProperty("text", ScoreLabel::score(_n++));
+        QImage shot = view.grabWindow();
+        benchmark::DoNotOptimize(shot.constBits());
+    }
+
+    QQuickView view;
+    std::unique_ptr<QQuickItem> item;
+
+private:
+    int _n = 0;
+};
+
+QByteArray font_lines()
 {
     const ScoreLabel label;
-    QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    view.setColor(Qt::black);
-    view.resize(label.box.toSize() + QSize(60, 60));
-    QQmlComponent component(view.engine());
-    component.setData(QByteArrayLiteral("import QtQuick\nimport ZorpKix.Ui\nZkLabel { font.bold: true; font.pixelSize: ") +
-                          QByteArray::number(label.look.font_size) + " }",
-                      QUrl(QStringLiteral("qrc:/bench/Label.qml")));
-    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
-    if (!item) {
+    return "font.bold: true; font.pixelSize: " + QByteArray::number(label.look.font_size);
+}
+
+QByteArray zk_label(const char *variation)
+{
+    return "import QtQuick\nimport ZorpKix.Ui\nZkLabel { " + font_lines() + "; variation: \"" + variation + "\" }";
+}
+
+// What a plain label costs a player: a Qt Quick Text in the app's font.
+QByteArray plain_text()
+{
+    return "import QtQuick\nimport ZorpKix.Ui\nText { " + font_lines()
+           + "; font.family: Theme.font.family; color: \"white\"; textFormat: Text.PlainText }";
+}
+
+QByteArray plain_zk_label()
+{
+    return zk_label("");
+}
+
+QByteArray glowing_zk_label()
+{
+    return zk_label("ScoreLabel");
+}
+
+// Made once the application is up: the layouts measure the font.
+void label_frame(benchmark::State &state, QByteArray (*qml)())
+{
+    LabelWindow window(qml());
+    if (!window.item) {
         state.SkipWithError("no label");
         return;
     }
-    item->setProperty("variation", QString::fromLatin1(variation));
-    item->setParentItem(view.contentItem());
-    item->setPosition(QPointF(30, 30));
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) {
-        state.SkipWithError("window not exposed");
+    for (auto _ : state)
+        window.frame();
+}
+
+// The glowing label's frames against the same frames with a plain Text, in turns of 200 frames
+// each, so that a machine busy for a while slows both alike.
+void glowing_frame_ratio(benchmark::State &state)
+{
+    constexpr int TURNS = 15;
+    constexpr int FRAMES = 200;
+    LabelWindow glowing(zk_label("ScoreLabel"));
+    LabelWindow plain(plain_text());
+    if (!glowing.item || !plain.item) {
+        state.SkipWithError("no label");
         return;
     }
-    int n = 0;
     for (auto _ : state) {
-        item->setProperty("text", ScoreLabel::score(n++));
-        QImage frame = view.grabWindow();
-        benchmark::DoNotOptimize(frame.constBits());
+        std::vector<double> glowing_us;
+        std::vector<double> plain_us;
+        for (int turn = 0; turn < TURNS; ++turn) {
+            for (auto [window, into] : {std::pair{&glowing, &glowing_us}, std::pair{&plain, &plain_us}}) {
+                const auto begin = std::chrono::steady_clock::now();
+                for (int i = 0; i < FRAMES; ++i)
+                    window->frame();
+                into->push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count()
+                                / FRAMES);
+            }
+        }
+        g_glowing_frame = bench::spread_of(glowing_us);
+        g_plain_frame = bench::spread_of(plain_us);
+        g_frame_ratio = bench::spread_of(bench::paired_ratios(glowing_us, plain_us));
     }
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(label_frame, plain, "")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(label_frame, glowing, "ScoreLabel")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(label_frame, plain_text, &plain_text)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(label_frame, plain, &plain_zk_label)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(label_frame, glowing, &glowing_zk_label)->Unit(benchmark::kMicrosecond);
+BENCHMARK(glowing_frame_ratio)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(floor_rounded_rect)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(box, plain_button_without_glow, "Button", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(box, plain_button, "Button", true)->Unit(benchmark::kMicrosecond);
@@ -194,8 +277,16 @@ int main(int argc, char **argv)
     reporter.against("glowing_label/cached", "plain_label");
     reporter.against("glowing_label/first_time", "plain_label");
     reporter.against("label_frame/glowing", "label_frame/plain");
+    reporter.against("label_frame/glowing", "label_frame/plain_text");
+    reporter.against("label_frame/plain", "label_frame/plain_text");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_ratios();
+    if (g_plain_frame.median > 0) {
+        std::printf("\nwhole frames of a glowing score label, turns against the same frame with a plain Text:\n");
+        bench::print_figure_header("a Qt Quick Text in the same window, same turn");
+        bench::print_figure("plain Text frame", g_plain_frame, "us", {1, 1, 1}, 1.0);
+        bench::print_figure("glowing label frame", g_glowing_frame, "us", g_frame_ratio, 1.5);
+    }
     benchmark::Shutdown();
     return 0;
 }
