@@ -1,7 +1,8 @@
 // A storm of queued button presses: Pause then Restart on the play screen, again and again, all
 // posted before the first is handled, as a stuck finger or a synthetic clicker leaves them. Each
-// pair rebuilds the screen and its board, so the cost per pair must not grow with the queue:
-// 1,000 pairs should take about ten times as long as 100 (goal: at most 12 times).
+// pair rebuilds the screen and its board, so the cost per pair must not grow with the queue: the
+// cost per pair of 300, 1,000 and 3,000 queued pairs against that of 100 in the same run (goal:
+// within 15 %).
 #include "screens/play/play_screen.h"
 #include "services/app_state.h"
 
@@ -103,7 +104,15 @@ void BM_QueuedPauseRestartPairs(benchmark::State &state)
     state.counters["s_per_pair"] = benchmark::Counter(double(pairs), benchmark::Counter::kIsIterationInvariantRate
                                                                          | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_QueuedPauseRestartPairs)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+constexpr int STORMS[] = {100, 300, 1000, 3000};
+BENCHMARK(BM_QueuedPauseRestartPairs)
+    ->Arg(STORMS[0])
+    ->Arg(STORMS[1])
+    ->Arg(STORMS[2])
+    ->Arg(STORMS[3])
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
@@ -111,9 +120,19 @@ int main(int argc, char **argv)
 {
     bench::TimesReporter reporter;
     bench::run_gui_benchmarks(argc, argv, &reporter);
-    const auto small = reporter.ns.find("BM_QueuedPauseRestartPairs/100/iterations:3/manual_time");
-    const auto large = reporter.ns.find("BM_QueuedPauseRestartPairs/1000/iterations:3/manual_time");
-    if (small != reporter.ns.end() && large != reporter.ns.end() && small->second > 0)
-        std::printf("\n1000 pairs / 100 pairs: %.1fx (linear: 10x, goal: at most 12x)\n", large->second / small->second);
+    const auto per_pair_ms = [&](int pairs) {
+        const auto found = reporter.ns.find("BM_QueuedPauseRestartPairs/" + std::to_string(pairs) + "/iterations:3/manual_time");
+        return found == reporter.ns.end() ? -1.0 : found->second / 1e6 / pairs;
+    };
+    const double floor = per_pair_ms(STORMS[0]);
+    if (floor > 0) {
+        std::printf("\ncost per queued pause and restart pair (floor: the storm of %d pairs, same run):\n", STORMS[0]);
+        for (int pairs : STORMS) {
+            const double ms = per_pair_ms(pairs);
+            if (ms > 0)
+                std::printf("  %5d pairs  %7.3f ms per pair  x %.2f (goal <= 1.15)%s\n", pairs, ms, ms / floor,
+                            ms / floor <= 1.15 ? "" : "  NOT MET");
+        }
+    }
     return 0;
 }
