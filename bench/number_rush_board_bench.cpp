@@ -1,5 +1,6 @@
 // The Number Rush board's frame on the 36-tile level with one tile popping and one flashing in
-// its shake (process plus the tile paintings that frame asks for), and the time from a touch
+// its shake (process plus the tile paintings that frame asks for, and that frame with the
+// window's synchronisation and rendering against a bare window's rendered frame), and the time from a touch
 // press entering the window's input filter to the round's next number changing; beside them the
 // same two figures of Fast Tap's classic round, and the floors of this run: an empty call, one
 // tile painted once, and a touch press delivered to a bare window.
@@ -24,6 +25,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointingDevice>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -192,6 +195,66 @@ void BM_NumberRushFrame36(benchmark::State &state)
 }
 BENCHMARK(BM_NumberRushFrame36)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
+// The same frames as the player gets them: process, then the window's synchronisation (where the
+// tiles that changed paint) and its rendering, by the software scene graph at 1080 x 1920.
+void BM_NumberRushFrame36Rendered(benchmark::State &state)
+{
+    GameRound round(QStringLiteral("number_rush"), 16);
+    NumberRushBoard *board = board_of<NumberRushBoard>(round);
+    if (!board || board->round().tile_count() != 36) {
+        state.SkipWithError("no 36-tile board");
+        return;
+    }
+    FrameTimes times;
+    qint64 frame = 0;
+    for (auto _ : state) {
+        if (frame % 18 == 0)
+            board->touch_pressed(0, cell_point(board, board->round().next_number()), round.now);
+        if (frame % 24 == 0)
+            board->touch_pressed(0, cell_point(board, board->round().targets().last()), round.now);
+        ++frame;
+        const auto begin = Clock::now();
+        round.now += FRAME_USEC;
+        board->process(FRAME_SECONDS);
+        const QImage shown = round.window.grabWindow();
+        benchmark::DoNotOptimize(shown.constBits());
+        times.add(state, ns_since(begin));
+        keep_going(board);
+    }
+    times.set_counters(state, 8.333);
+}
+BENCHMARK(BM_NumberRushFrame36Rendered)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// The floor of a rendered frame: a window of the same size holding one Text that changes.
+void BM_RenderFloorBareWindow(benchmark::State &state)
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1080, 1920);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nText { text: \"0\"; font.pixelSize: 48; color: \"white\" }\n", QUrl());
+    std::unique_ptr<QQuickItem> text(qobject_cast<QQuickItem *>(component.create()));
+    if (!text) {
+        state.SkipWithError("no text");
+        return;
+    }
+    text->setParentItem(window.contentItem());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("window not exposed");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        text->setProperty("text", QString::number(n++));
+        const QImage shown = window.grabWindow();
+        benchmark::DoNotOptimize(shown.constBits());
+        state.SetIterationTime(ns_since(begin) / 1e9);
+    }
+}
+BENCHMARK(BM_RenderFloorBareWindow)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+
 // From a touch press entering the window's input filter to the round's next number changing.
 void BM_NumberRushTouchToNext(benchmark::State &state)
 {
@@ -350,5 +413,10 @@ int main(int argc, char **argv)
     std::printf("\n%-24s %12s %12s %10s %11s %11s\n", "figure", "Number Rush", "Fast Tap", "goal", "rush/floor", "tap/floor");
     row("frame (process+paint)", "BM_NumberRushFrame36", "BM_FastTapFrameClassic", 500.0, "BM_PaintFloorOneTile");
     row("touch to next / score", "BM_NumberRushTouchToNext", "BM_FastTapTouchToScore", 50.0, "BM_TouchFloorBareWindow");
+    const double rendered = ns("BM_NumberRushFrame36Rendered");
+    const double render_floor = ns("BM_RenderFloorBareWindow");
+    if (rendered > 0 && render_floor > 0)
+        std::printf("%-24s %9.1f us %12s %7.0f us %9.1f x %11s   (floor: a bare window's rendered frame %.1f us)\n",
+                    "frame with sync+render", rendered / 1e3, "", 8333.0, rendered / render_floor, "", render_floor / 1e3);
     return 0;
 }
