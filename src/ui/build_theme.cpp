@@ -41,7 +41,7 @@ LabelStyle label_variation(int size, const QColor &color)
 LabelStyle glowing(LabelStyle label, const QColor &glow)
 {
     label.has_glow = true;
-    label.outline_color = T::with_alpha(glow, 0.35);
+    label.outline_color = T::with_alpha(glow, 0.7);
     label.outline_size = 8;
     label.shadow_color = T::with_alpha(Qt::black, 0.5);
     label.shadow_offset = QPointF(0, 5);

@@ -9,10 +9,13 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QRawFont>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -68,7 +71,7 @@ void GlowText::refresh()
 
 QList<GlowText::PlacedGlyph> GlowText::laid_out_glyphs(const QString &text, const QFont &font, const QSizeF &box,
                                                        int horizontal_alignment, int vertical_alignment, int wrap_mode,
-                                                       int elide)
+                                                       int elide, const QList<ColoredRun> &colors)
 {
     QList<PlacedGlyph> placed;
     if (text.isEmpty())
@@ -107,13 +110,35 @@ QList<GlowText::PlacedGlyph> GlowText::laid_out_glyphs(const QString &text, cons
         else if (horizontal_alignment & Qt::AlignRight)
             left = box.width() - line.naturalTextWidth();
         const QPointF shift(std::round(left), std::round(top));
-        for (const QGlyphRun &run : line.glyphRuns()) {
-            const QRawFont raw = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype g = 0; g < glyphs.size(); ++g)
-                placed.append({raw, glyphs[g], positions[g] + shift});
+        const auto place = [&](const QList<QGlyphRun> &runs, const QColor &color) {
+            for (const QGlyphRun &run : runs) {
+                const QRawFont raw = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype g = 0; g < glyphs.size(); ++g)
+                    placed.append({raw, glyphs[g], positions[g] + shift, color});
+            }
+        };
+        // An elided text no longer lines up with the runs' positions; it glows in one colour.
+        if (colors.isEmpty() || laid_out != text) {
+            place(line.glyphRuns(), QColor());
+            continue;
         }
+        const int line_start = line.textStart();
+        const int line_end = line_start + line.textLength();
+        const auto place_part = [&](int from, int to, const QColor &color) {
+            from = std::max(from, line_start);
+            to = std::min(to, line_end);
+            if (from < to)
+                place(line.glyphRuns(from, to - from), color);
+        };
+        int at = 0;
+        for (const ColoredRun &run : colors) {
+            place_part(at, run.start, QColor());
+            place_part(run.start, run.start + run.length, run.color);
+            at = std::max(at, run.start + run.length);
+        }
+        place_part(at, int(laid_out.size()), QColor());
     }
     return placed;
 }
@@ -139,6 +164,43 @@ QString GlowText::shown_text(const QString &text, int format)
     if (format == RICH || format == STYLED || (format == AUTO && Qt::mightBeRichText(text)))
         return QTextDocumentFragment::fromHtml(text).toPlainText();
     return text;
+}
+
+QList<GlowText::ColoredRun> GlowText::colored_runs(const QString &text, int format)
+{
+    constexpr int RICH = 1, AUTO = 2, STYLED = 4;
+    QList<ColoredRun> runs;
+    if (!(format == RICH || format == STYLED || (format == AUTO && Qt::mightBeRichText(text))))
+        return runs;
+    QTextDocument document;
+    document.setHtml(text);
+    // Positions count in the document's own characters, which must be the ones shown.
+    if (document.toPlainText() != shown_text(text, format))
+        return runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat look = fragment.charFormat();
+            if (!fragment.isValid() || !look.hasProperty(QTextFormat::ForegroundBrush))
+                continue;
+            const QColor color = look.foreground().color();
+            if (!runs.isEmpty() && runs.last().color == color
+                && runs.last().start + runs.last().length == fragment.position())
+                runs.last().length += fragment.length();
+            else
+                runs.append({fragment.position(), fragment.length(), color});
+        }
+    }
+    return runs;
+}
+
+QColor GlowText::glow_color(const QColor &color) const
+{
+    if (!color.isValid())
+        return _outline_color;
+    QColor glow = color;
+    glow.setAlphaF(color.alphaF() * _outline_color.alphaF());
+    return glow;
 }
 
 namespace {
@@ -191,9 +253,10 @@ void split(QPointF at, QPoint &pixel, QPoint &phase)
 
 void GlowText::paint_glow(QPainter &painter) const
 {
+    const QString shown = shown_text(_text, _text_format);
     const QList<PlacedGlyph> glyphs =
-        laid_out_glyphs(shown_text(_text, _text_format), _font, size(), _horizontal_alignment, _vertical_alignment,
-                        _wrap_mode, _elide);
+        laid_out_glyphs(shown, _font, size(), _horizontal_alignment, _vertical_alignment, _wrap_mode, _elide,
+                        colored_runs(_text, _text_format));
     if (glyphs.isEmpty())
         return;
     const QTransform transform = painter.transform();
@@ -211,10 +274,18 @@ void GlowText::paint_glow(QPainter &painter) const
         GlowTextCache::Mask mask;
         QPoint at;
     };
-    std::vector<Placed> shadows, outlines;
+    // The glyphs that glow in one colour, ring by ring.
+    struct Group
+    {
+        QColor color;
+        std::vector<Placed> rings[GLOW_RINGS];
+        Coverage ring_layers[GLOW_RINGS];
+        Coverage layer;
+    };
+    std::vector<Placed> shadows;
     shadows.reserve(std::size_t(glyphs.size()));
-    outlines.reserve(std::size_t(glyphs.size()));
-    Coverage shadow_layer, outline_layer;
+    Coverage shadow_layer;
+    std::vector<Group> groups;
     GlowTextCache &cache = GlowTextCache::shared();
     const auto place = [&](std::vector<Placed> &into, Coverage &layer, const PlacedGlyph &glyph, QPointF origin,
                            qreal stroke) {
@@ -229,56 +300,97 @@ void GlowText::paint_glow(QPainter &painter) const
     for (const PlacedGlyph &glyph : glyphs) {
         if (shadow)
             place(shadows, shadow_layer, glyph, glyph.origin + _shadow_offset, 0);
-        if (outline)
-            place(outlines, outline_layer, glyph, glyph.origin, 2.0 * _outline_size);
+        if (!outline)
+            continue;
+        const QColor color = glow_color(glyph.color);
+        if (color.alpha() == 0)
+            continue;
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group &g) { return g.color == color; });
+        if (group == groups.end()) {
+            groups.emplace_back();
+            group = groups.end() - 1;
+            group->color = color;
+        }
+        for (int ring = 0; ring < GLOW_RINGS; ++ring)
+            place(group->rings[ring], group->ring_layers[ring], glyph, glyph.origin,
+                  2.0 * _outline_size * (ring + 1) / GLOW_RINGS);
     }
-    const QRect rect = shadow_layer.rect | outline_layer.rect;
+    QRect rect = shadow_layer.rect;
+    for (const Group &group : groups)
+        for (const Coverage &layer : group.ring_layers)
+            rect |= layer.rect;
     if (rect.isEmpty())
         return;
-    for (Coverage *layer : {&shadow_layer, &outline_layer}) {
-        layer->rect = rect;
-        layer->alpha = QImage(rect.size(), QImage::Format_Alpha8);
-        layer->alpha.fill(0);
+    const auto fill = [&](Coverage &layer, const std::vector<Placed> &masks) {
+        layer.rect = rect;
+        layer.alpha = QImage(rect.size(), QImage::Format_Alpha8);
+        layer.alpha.fill(0);
+        for (const Placed &placed : masks)
+            layer.take(placed.mask, placed.at);
+    };
+    fill(shadow_layer, shadows);
+    // Each ring adds its share of the outline's coverage: full at the text, fading outwards.
+    for (Group &group : groups) {
+        for (int ring = 0; ring < GLOW_RINGS; ++ring)
+            fill(group.ring_layers[ring], group.rings[ring]);
+        fill(group.layer, {});
+        for (int y = 0; y < rect.height(); ++y) {
+            const uchar *from[GLOW_RINGS];
+            for (int ring = 0; ring < GLOW_RINGS; ++ring)
+                from[ring] = group.ring_layers[ring].alpha.constScanLine(y);
+            uchar *to = group.layer.alpha.scanLine(y);
+            for (int x = 0; x < rect.width(); ++x) {
+                int sum = GLOW_RINGS / 2;
+                for (const uchar *row : from)
+                    sum += row[x];
+                to[x] = uchar(sum / GLOW_RINGS);
+            }
+        }
     }
-    for (const Placed &placed : shadows)
-        shadow_layer.take(placed.mask, placed.at);
-    for (const Placed &placed : outlines)
-        outline_layer.take(placed.mask, placed.at);
 
-    // The outline over the shadow over nothing, blended as the raster engine blends a filled
-    // path of each colour: colour times coverage, then source over.
+    // Each colour's outline over the shadow over nothing, blended as the raster engine blends a
+    // filled path of each colour: colour times coverage, then source over.
     const uint shadow_color = qPremultiply(_shadow_color.rgba64()).toArgb32();
-    const uint outline_color = qPremultiply(_outline_color.rgba64()).toArgb32();
-    uint shadow_of[256], outline_of[256];
-    for (uint c = 0; c < 256; ++c) {
+    uint shadow_of[256];
+    for (uint c = 0; c < 256; ++c)
         shadow_of[c] = shadow ? byte_mul(shadow_color, c) : 0;
-        outline_of[c] = outline ? byte_mul(outline_color, c) : 0;
+    std::vector<std::array<uint, 256>> outline_of(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const uint color = qPremultiply(groups[g].color.rgba64()).toArgb32();
+        for (uint c = 0; c < 256; ++c)
+            outline_of[g][c] = byte_mul(color, c);
     }
     QImage glow(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    glow.fill(0);
+    std::vector<const uchar *> o(groups.size());
     for (int y = 0; y < rect.height(); ++y) {
         const uchar *s = shadow_layer.alpha.constScanLine(y);
-        const uchar *o = outline_layer.alpha.constScanLine(y);
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            o[g] = groups[g].layer.alpha.constScanLine(y);
         uint *to = reinterpret_cast<uint *>(glow.scanLine(y));
         for (int x = 0; x < rect.width(); ++x) {
-            // Most of the box is bare or under one layer alone.
+            // Most of the box is bare.
             if (x + 8 <= rect.width()) {
-                quint64 bare_s, bare_o;
-                std::memcpy(&bare_s, s + x, 8);
-                std::memcpy(&bare_o, o + x, 8);
-                if (!(bare_s | bare_o)) {
-                    std::memset(to + x, 0, 8 * sizeof(uint));
+                quint64 bare, ink;
+                std::memcpy(&bare, s + x, 8);
+                for (const uchar *row : o) {
+                    std::memcpy(&ink, row + x, 8);
+                    bare |= ink;
+                }
+                if (!bare) {
                     x += 7;
                     continue;
                 }
             }
-            if (!s[x]) {
-                to[x] = outline_of[o[x]];
-            } else if (!o[x]) {
-                to[x] = shadow_of[s[x]];
-            } else {
-                const uint over = outline_of[o[x]];
-                to[x] = over + byte_mul(shadow_of[s[x]], qAlpha(~over));
+            uint pixel = shadow_of[s[x]];
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                const uchar c = o[g][x];
+                if (!c)
+                    continue;
+                const uint over = outline_of[g][c];
+                pixel = over + byte_mul(pixel, qAlpha(~over));
             }
+            to[x] = pixel;
         }
     }
     painter.save();
@@ -290,20 +402,68 @@ void GlowText::paint_glow(QPainter &painter) const
 void GlowText::paint_glow_paths(QPainter &painter, const QList<PlacedGlyph> &glyphs) const
 {
     QPainterPath path;
-    for (const PlacedGlyph &glyph : glyphs)
-        path.addPath(glyph.font.pathForGlyph(glyph.index).translated(glyph.origin));
+    // The glyphs' outlines by the colour they glow in.
+    QList<QPair<QColor, QPainterPath>> groups;
+    for (const PlacedGlyph &glyph : glyphs) {
+        const QPainterPath outline = glyph.font.pathForGlyph(glyph.index).translated(glyph.origin);
+        path.addPath(outline);
+        const QColor color = glow_color(glyph.color);
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto &g) { return g.first == color; });
+        if (group == groups.end())
+            groups.append({color, outline});
+        else
+            group->second.addPath(outline);
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (_shadow_color.alpha() > 0)
         painter.fillPath(path.translated(_shadow_offset), _shadow_color);
-    if (_outline_size > 0 && _outline_color.alpha() > 0) {
-        QPainterPathStroker stroker;
-        stroker.setWidth(2.0 * _outline_size);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        stroker.setCapStyle(Qt::RoundCap);
-        painter.fillPath(stroker.createStroke(path), _outline_color);
-    }
     painter.restore();
+    if (_outline_size <= 0)
+        return;
+    // Each colour's rings add up in a layer of their own, which then lies over what is below.
+    for (const auto &[color, outline] : std::as_const(groups)) {
+        if (color.alpha() == 0)
+            continue;
+        const QRect device =
+            painter.transform()
+                .mapRect(outline.boundingRect().adjusted(-_outline_size, -_outline_size, _outline_size, _outline_size))
+                .toAlignedRect()
+                .adjusted(-1, -1, 1, 1);
+        std::vector<int> sum(std::size_t(device.width()) * std::size_t(device.height()), GLOW_RINGS / 2);
+        for (int ring = 1; ring <= GLOW_RINGS; ++ring) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(2.0 * _outline_size * ring / GLOW_RINGS);
+            stroker.setJoinStyle(Qt::RoundJoin);
+            stroker.setCapStyle(Qt::RoundCap);
+            QImage coverage(device.size(), QImage::Format_Alpha8);
+            coverage.fill(0);
+            QPainter rings(&coverage);
+            rings.setRenderHint(QPainter::Antialiasing);
+            rings.translate(-device.topLeft());
+            rings.setTransform(painter.transform(), true);
+            rings.fillPath(stroker.createStroke(outline), Qt::white);
+            rings.end();
+            for (int y = 0; y < device.height(); ++y) {
+                const uchar *from = coverage.constScanLine(y);
+                int *to = sum.data() + std::size_t(y) * std::size_t(device.width());
+                for (int x = 0; x < device.width(); ++x)
+                    to[x] += from[x];
+            }
+        }
+        const uint premultiplied = qPremultiply(color.rgba64()).toArgb32();
+        QImage layer(device.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < device.height(); ++y) {
+            const int *from = sum.data() + std::size_t(y) * std::size_t(device.width());
+            uint *to = reinterpret_cast<uint *>(layer.scanLine(y));
+            for (int x = 0; x < device.width(); ++x)
+                to[x] = byte_mul(premultiplied, uint(from[x] / GLOW_RINGS));
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(device.topLeft(), layer);
+        painter.restore();
+    }
 }
 
 } // namespace zk

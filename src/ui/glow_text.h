@@ -64,25 +64,45 @@ public:
     // The characters a label shows for `text` in `format` (a Text.TextFormat value).
     static QString shown_text(const QString &text, int format);
 
-    // One glyph of a laid-out text: its font, its index in that font and its origin.
+    // One glyph of a laid-out text: its font, its index in that font, its origin and the colour
+    // its characters are marked up in (invalid where the markup leaves them the label's colour).
     struct PlacedGlyph
     {
         QRawFont font;
         quint32 index = 0;
         QPointF origin;
+        QColor color;
     };
 
-    // The glyphs of `text` laid out in `box` as a label would place them.
+    // A run of the shown characters that the markup colours.
+    struct ColoredRun
+    {
+        int start = 0;
+        int length = 0;
+        QColor color;
+    };
+    // The runs of `text` in `format` that the markup gives a colour of their own, in the
+    // positions of shown_text().
+    static QList<ColoredRun> colored_runs(const QString &text, int format);
+
+    // The glyphs of `text` laid out in `box` as a label would place them, each with the colour
+    // of the run in `colors` it falls in.
     static QList<PlacedGlyph> laid_out_glyphs(const QString &text, const QFont &font, const QSizeF &box,
                                               int horizontal_alignment, int vertical_alignment,
-                                              int wrap_mode = QTextOption::NoWrap, int elide = Qt::ElideNone);
+                                              int wrap_mode = QTextOption::NoWrap, int elide = Qt::ElideNone,
+                                              const QList<ColoredRun> &colors = {});
     // The glyph outlines of `text` laid out in `box` as a label would place them.
     static QPainterPath text_path(const QString &text, const QFont &font, const QSizeF &box, int horizontal_alignment,
                                   int vertical_alignment, int wrap_mode = QTextOption::NoWrap,
                                   int elide = Qt::ElideNone);
 
+    // The outline fades from the text's edge outwards in this many rings of equal width, so it
+    // reads as a glow of its colour instead of a band of that colour dimmed over the background.
+    static constexpr int GLOW_RINGS = 4;
+
     // Paints the glow in this item's coordinates (its box at 0,0): the shadow, and the outline
-    // over it, each the union of its glyphs' masks from the shared cache. Under a rotating or
+    // over it, each ring and the shadow the union of its glyphs' masks from the shared cache.
+    // Characters the markup colours glow in their own colour at the outline's opacity. Under a rotating or
     // shearing transform it strokes the whole text instead, with the same look.
     void paint_glow(QPainter &painter) const;
     // What the glow's picture is kept under in the picture cache.
@@ -96,6 +116,8 @@ signals:
 
 private:
     void paint_glow_paths(QPainter &painter, const QList<PlacedGlyph> &glyphs) const;
+    // The glow colour of a glyph marked up in `color`.
+    QColor glow_color(const QColor &color) const;
     void refresh();
 
     QString _text;

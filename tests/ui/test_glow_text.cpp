@@ -1,6 +1,7 @@
 #include "ui/glow_text.h"
 #include "ui/glow_text_cache.h"
 #include "ui/theme.h"
+#include "ui/ui_tokens.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 using zk::GlowText;
 using zk::LabelStyle;
@@ -41,20 +43,47 @@ Difference compare(const QImage &a, const QImage &b)
 }
 
 // The glow as the look defines it, drawn in one go from the whole text's outline: the text
-// filled in the shadow colour at the shadow offset, then its outline stroked twice the outline
-// size wide, round, in the outline colour over it.
-void paint_reference(QPainter &painter, const GlowText &glow)
+// filled in the shadow colour at the shadow offset, then over it a layer of the outline's rings,
+// each stroked round around the whole text out to its share of the outline size and adding its
+// share of the outline colour.
+void paint_reference(QPainter &painter, const GlowText &glow, QSize target)
 {
     const QPainterPath glyphs =
         GlowText::text_path(GlowText::shown_text(glow.text(), glow.text_format()), glow.font(), glow.size(),
                             glow.horizontal_alignment(), glow.vertical_alignment(), glow.wrap_mode());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(glyphs.translated(glow.shadow_offset()), glow.shadow_color());
-    QPainterPathStroker stroker;
-    stroker.setWidth(2.0 * glow.outline_size());
-    stroker.setJoinStyle(Qt::RoundJoin);
-    stroker.setCapStyle(Qt::RoundCap);
-    painter.fillPath(stroker.createStroke(glyphs), glow.outline_color());
+    std::vector<int> sum(std::size_t(target.width() * target.height()), 0);
+    for (int ring = 1; ring <= GlowText::GLOW_RINGS; ++ring) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(2.0 * glow.outline_size() * ring / GlowText::GLOW_RINGS);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::RoundCap);
+        QImage coverage(target, QImage::Format_Alpha8);
+        coverage.fill(0);
+        QPainter rings(&coverage);
+        rings.setRenderHint(QPainter::Antialiasing);
+        rings.setTransform(painter.transform());
+        rings.fillPath(stroker.createStroke(glyphs), Qt::white);
+        rings.end();
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x)
+                sum[std::size_t(y * target.width() + x)] += coverage.constScanLine(y)[x];
+    }
+    QImage layer(target, QImage::Format_ARGB32_Premultiplied);
+    const QColor color = glow.outline_color();
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            const double share = sum[std::size_t(y * target.width() + x)] / (255.0 * GlowText::GLOW_RINGS);
+            QColor pixel = color;
+            pixel.setAlphaF(color.alphaF() * share);
+            layer.setPixelColor(x, y, pixel);
+        }
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(0, 0, layer);
+    painter.restore();
 }
 
 } // namespace
@@ -75,7 +104,7 @@ class TestGlowText : public QObject
         painter.translate(-area.topLeft());
         painter.setTransform(transform, true);
         if (reference)
-            paint_reference(painter, glow);
+            paint_reference(painter, glow, image.size());
         else
             glow.paint_glow(painter);
         return image;
@@ -142,11 +171,121 @@ private slots:
             const QString report = QStringLiteral("pass %1: largest step %2, %3 of %4 inked pixels off")
                                        .arg(pass).arg(d.largest).arg(d.off_pixels).arg(d.inked_pixels);
             QVERIFY(d.inked_pixels > 100);
-            // Rounding of the sub-pixel position and of the blend may move a channel by a step or
-            // two at a few edge pixels; a misplaced glyph or a lost overlap shows in many more.
-            QVERIFY2(d.largest <= 2, qPrintable(report));
+            // Rounding of the sub-pixel position and of the blend may move a channel by a few
+            // steps at a few edge pixels (an edge's coverage off by 5 of 255 in an outline of 80 %
+            // opacity); a misplaced glyph or a lost overlap shows in many more.
+            QVERIFY2(d.largest <= 4, qPrintable(report));
             QVERIFY2(d.off_pixels * 100 <= d.inked_pixels, qPrintable(report));
         }
+    }
+
+    // Beside the text, above its shadow, the glow keeps its colour's hue and most of its
+    // brightness over the dark backgrounds, and dims further out: a thin uniform outline over a
+    // dark background reads as a muddy darker mix instead. Marked-up colours glow in their own.
+    void fringe_shows_the_glow_colour_data()
+    {
+        QTest::addColumn<QString>("variation");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QColor>("glow_color");
+        QTest::addColumn<QColor>("background");
+        using T = zk::UiTokens;
+        const int plain = Qt::PlainText;
+        const int styled = 4; // Text.StyledText
+        const QString pink = QStringLiteral("<font color=\"%1\">Hi 8</font>").arg(T::PINK.name());
+        QTest::newRow("yellow title on the page") << "TitleLabel" << "Hi 8" << plain << T::YELLOW << T::BG;
+        QTest::newRow("yellow score on the purple top") << "ScoreLabel" << "Hi 8" << plain << T::YELLOW << T::BG_TOP;
+        QTest::newRow("cyan heading on the page") << "AccentLabel" << "Hi 8" << plain << T::CYAN << T::BG;
+        QTest::newRow("cyan heading on the purple top") << "AccentLabel" << "Hi 8" << plain << T::CYAN << T::BG_TOP;
+        QTest::newRow("white big text in a cyan glow") << "BigLabel" << "Hi 8" << plain << T::CYAN << T::BG;
+        QTest::newRow("pink words of a yellow title") << "TitleLabel" << pink << styled << T::PINK << T::BG;
+        QTest::newRow("pink words among plain ones") << "TitleLabel" << "<b>" + pink + "</b>" << styled << T::PINK
+                                                     << T::BG_TOP;
+    }
+
+    void fringe_shows_the_glow_colour()
+    {
+        QFETCH(QString, variation);
+        QFETCH(QString, text);
+        QFETCH(int, format);
+        QFETCH(QColor, glow_color);
+        QFETCH(QColor, background);
+        const LabelStyle look = _theme->label(variation);
+        QVERIFY(look.has_glow);
+        GlowText glow;
+        QFont font;
+        font.setPixelSize(look.font_size);
+        font.setBold(true);
+        const QSize box(look.font_size * 5, look.font_size * 2);
+        glow.setSize(box);
+        glow.set_font(font);
+        glow.set_text(text);
+        glow.set_text_format(format);
+        glow.set_outline_color(look.outline_color);
+        glow.set_outline_size(look.outline_size);
+        glow.set_shadow_color(look.shadow_color);
+        glow.set_shadow_offset(look.shadow_offset);
+        glow.set_horizontal_alignment(Qt::AlignHCenter);
+        glow.set_vertical_alignment(Qt::AlignVCenter);
+        const QPainterPath glyphs = GlowText::text_path(GlowText::shown_text(text, format), font, glow.size(),
+                                                        Qt::AlignHCenter, Qt::AlignVCenter);
+        QCOMPARE(GlowText::shown_text(text, format), QStringLiteral("Hi 8"));
+
+        QImage shown(box, QImage::Format_ARGB32_Premultiplied);
+        shown.fill(background);
+        QPainter painter(&shown);
+        glow.paint_glow(painter);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(glyphs, glow_color);
+        painter.end();
+        // Where the text and its shadow lie, and how far out from the text.
+        const auto mask = [&](const QPainterPath &path) {
+            QImage image(box, QImage::Format_Alpha8);
+            image.fill(0);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(path, Qt::white);
+            return image;
+        };
+        const auto reach = [&](qreal distance) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(2 * distance);
+            stroker.setJoinStyle(Qt::RoundJoin);
+            stroker.setCapStyle(Qt::RoundCap);
+            return mask(stroker.createStroke(glyphs).united(glyphs));
+        };
+        const QImage ink = mask(glyphs);
+        const QImage shadow = mask(glyphs.translated(look.shadow_offset));
+        const QImage inner = reach(look.outline_size / 4.0);
+        const QImage middle = reach(look.outline_size * 3 / 4.0);
+
+        const float hue = glow_color.hsvHueF();
+        int near = 0, far = 0;
+        double near_value = 0, far_value = 0;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                if (ink.constScanLine(y)[x] || shadow.constScanLine(y)[x])
+                    continue;
+                const QColor pixel = shown.pixelColor(x, y);
+                if (inner.constScanLine(y)[x] == 255) {
+                    ++near;
+                    near_value += pixel.valueF();
+                    float off = std::abs(pixel.hsvHueF() - hue);
+                    off = std::min(off, 1 - off);
+                    const QString report = QStringLiteral("%1 at %2,%3").arg(pixel.name()).arg(x).arg(y);
+                    QVERIFY2(off * 360 <= 12, qPrintable(report));
+                    QVERIFY2(pixel.valueF() >= 0.6 * glow_color.valueF(), qPrintable(report));
+                    QVERIFY2(pixel.hsvSaturationF() >= 0.7 * glow_color.hsvSaturationF(), qPrintable(report));
+                } else if (!middle.constScanLine(y)[x] && pixel != background) {
+                    ++far;
+                    far_value += pixel.valueF();
+                }
+            }
+        }
+        QVERIFY(near > 100);
+        QVERIFY(far > 100);
+        QVERIFY2(far_value / far < 0.6 * near_value / near,
+                 qPrintable(QStringLiteral("near %1, far %2").arg(near_value / near).arg(far_value / far)));
     }
 
     void a_changed_text_reuses_the_glyphs_it_showed()
@@ -164,12 +303,12 @@ private slots:
         glow.set_horizontal_alignment(Qt::AlignHCenter);
         zk::GlowTextCache::shared().clear();
         // A score counting up: each digit is drawn at one of three places in the pixel grid at
-        // most, for the shadow and the outline, so the masks made stay few.
+        // most, for the shadow and each ring of the outline, so the masks made stay few.
         for (int score = 0; score <= 999; ++score) {
             glow.set_text(QString::number(score));
             paint(glow, QTransform(), false);
         }
-        QVERIFY2(zk::GlowTextCache::shared().size() <= 10 * 3 * 2, qPrintable(QString::number(zk::GlowTextCache::shared().size())));
+        QVERIFY2(zk::GlowTextCache::shared().size() <= 10 * 3 * (1 + GlowText::GLOW_RINGS), qPrintable(QString::number(zk::GlowTextCache::shared().size())));
         // Past its capacity the cache starts again instead of growing.
         for (int size = 20; zk::GlowTextCache::shared().size() + 20 <= zk::GlowTextCache::CAPACITY; ++size) {
             font.setPixelSize(size);

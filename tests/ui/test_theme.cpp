@@ -113,13 +113,13 @@ private slots:
         QTest::newRow("plain label") << "Label" << 30 << "#FFF8F8FF" << none << none;
         QTest::newRow("no variation is the plain label") << "" << 30 << "#FFF8F8FF" << none << none;
         QTest::newRow("unknown variation is the plain label") << "NoSuchLabel" << 30 << "#FFF8F8FF" << none << none;
-        QTest::newRow("title") << "TitleLabel" << 84 << "#FFFFE600" << "#59FFE600" << none;
+        QTest::newRow("title") << "TitleLabel" << 84 << "#FFFFE600" << "#B3FFE600" << none;
         QTest::newRow("screen title") << "ScreenTitleLabel" << 60 << "#FFF8F8FF" << none << none;
         QTest::newRow("heading") << "HeadingLabel" << 40 << "#FFF8F8FF" << none << none;
         QTest::newRow("muted") << "MutedLabel" << 30 << "#FF9B9DC6" << none << none;
-        QTest::newRow("accent") << "AccentLabel" << 40 << "#FF00E5FF" << "#5900E5FF" << none;
-        QTest::newRow("score") << "ScoreLabel" << 150 << "#FFFFE600" << "#59FFE600" << none;
-        QTest::newRow("big text glows in cyan") << "BigLabel" << 140 << "#FFF8F8FF" << "#5900E5FF" << none;
+        QTest::newRow("accent") << "AccentLabel" << 40 << "#FF00E5FF" << "#B300E5FF" << none;
+        QTest::newRow("score") << "ScoreLabel" << 150 << "#FFFFE600" << "#B3FFE600" << none;
+        QTest::newRow("big text glows in cyan") << "BigLabel" << 140 << "#FFF8F8FF" << "#B300E5FF" << none;
         QTest::newRow("badge on the pink pill")
             << "BadgeLabel" << 40 << "#FF07070F" << none << "#FFFF2BD6 r 48 48 48 48 m 40 10 40 10 glow #73FF2BD6 14 at 0,0";
         QTest::newRow("new best on a yellow pill with its own margins")
