@@ -1,7 +1,8 @@
 // What the game costs while nothing happens and how much memory a round takes, each against a bare
 // Qt Quick window with one static Text measured in the same run.
-// Idle: frames the window presents and the process's CPU time over 5 s of real time on a screen
-// that should be still (goal: no frames). Memory: the peak resident set of a fresh child process
+// Idle: frames the window presents and the process's CPU time over 5 s of real time on every
+// registered screen as --open shows it, the results after a new best (once its confetti has
+// landed) and a paused round (goal: no frames, but for a running round). Memory: the peak resident set of a fresh child process
 // (this binary run with --peak-rss=WHAT --size=WxH) after a whole round of a game (goal: at most
 // twice the bare window's at the same size), at each window size.
 //
@@ -11,6 +12,8 @@
 #include "games/number_rush/tile_grid.h"
 #include "games/reaction_test/reaction_test_board.h"
 #include "screens/play/play_screen.h"
+#include "screens/registered_screens.h"
+#include "screens/results/confetti_plan.h"
 #include "services/app_state.h"
 
 #include "support/app_window.h"
@@ -32,6 +35,7 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -51,12 +55,17 @@ struct Idle
     int settle_frames = 0;
     int frames = 0;
     double cpu_percent = 0;
+    // Empty: the screen should be still; else why it draws by design.
+    QString moves;
 };
 std::map<std::string, Idle> g_idle;
+// Screens that draw while shown as --open shows them, and why.
+const std::map<QString, QString> MOVING_SCREENS{
+    {QStringLiteral("play"), QStringLiteral("its round runs")},
+};
 // Peak kB by window size, then by what ran.
 std::map<std::string, std::map<std::string, double>> g_peak_kb;
 QList<QSize> g_sizes{{540, 960}, {1080, 1920}, {2160, 3840}};
-QString g_idle_note;
 
 double cpu_seconds()
 {
@@ -75,9 +84,9 @@ void spin(int ms)
 }
 
 // `presented` counts the window's frameSwapped from before it was shown.
-Idle count_idle(const int &presented)
+Idle count_idle(const int &presented, int settle_ms = SETTLE_MS)
 {
-    spin(SETTLE_MS);
+    spin(settle_ms);
     const int settle_frames = presented;
     const double cpu_before = cpu_seconds();
     QElapsedTimer wall;
@@ -86,7 +95,7 @@ Idle count_idle(const int &presented)
     const double wall_seconds = double(wall.elapsed()) / 1000.0;
     const double cpu = cpu_seconds() - cpu_before;
     const int frames = presented - settle_frames;
-    return {settle_frames, frames, 100.0 * cpu / wall_seconds};
+    return {settle_frames, frames, 100.0 * cpu / wall_seconds, {}};
 }
 
 // The whole app as main builds it, in an offscreen window of a phone's shape.
@@ -140,36 +149,50 @@ void BM_IdleBareWindow(benchmark::State &state)
     }
 }
 
-// The idle frames of the screen that `open` asks a fresh app for.
+// The idle frames of the screen that `open` asks a fresh app for, counted from `settle_ms` on.
 template<typename Open>
-void idle_screen(benchmark::State &state, const char *what, Open open)
+void idle_screen(benchmark::State &state, const std::string &what, Open open, int settle_ms = SETTLE_MS,
+                 const QString &moves = {})
 {
     for (auto _ : state) {
         App app;
         open(app.services->app_state());
-        record_idle(state, what, count_idle(app.presented));
+        Idle idle = count_idle(app.presented, settle_ms);
+        idle.moves = moves;
+        record_idle(state, what.c_str(), idle);
     }
 }
 
-void BM_IdleHome(benchmark::State &state)
+// How long the results' confetti flies, which it may throw as it appears.
+int confetti_ms()
 {
-    idle_screen(state, "home", [](AppState &screens) { screens.go_home(); });
+    return int(std::ceil((ConfettiPlan::BURST_SECONDS + ConfettiPlan::FALL_SECONDS) * 1000));
 }
 
-void BM_IdleLevelMap(benchmark::State &state)
+// A registered screen as --open shows it for the first game's classic round, counted once
+// whatever it plays on arrival is over.
+void BM_IdleRegistered(benchmark::State &state, const RegisteredScreens::Entry &entry)
 {
-    idle_screen(state, "fast_tap level map",
-                [](AppState &screens) { screens.open_levels(QStringLiteral("fast_tap")); });
+    const auto moving = MOVING_SCREENS.find(entry.id);
+    const OpenArgs args{entry.id, GameRegistry::ids().value(0), 0};
+    const int settle_ms = SETTLE_MS + (entry.id == QLatin1String("results") ? confetti_ms() : 0);
+    idle_screen(
+        state, entry.id.toStdString(), [&](AppState &screens) { entry.open(screens, args); }, settle_ms,
+        moving == MOVING_SCREENS.end() ? QString() : moving->second);
 }
 
-void BM_IdleStats(benchmark::State &state)
+// The results of a new best, counted once its confetti has flown and landed.
+void BM_IdleNewBestResults(benchmark::State &state)
 {
-    if (!MainScreen::SCREENS.contains(AppState::STATS)) {
-        g_idle_note = QStringLiteral("stats: skipped, no stats screen is registered in this build");
-        state.SkipWithError("no stats screen registered");
-        return;
-    }
-    idle_screen(state, "stats", [](AppState &screens) { screens.open_stats(); });
+    idle_screen(
+        state, "results after a new best",
+        [](AppState &screens) {
+            screens.open_results(QStringLiteral("fast_tap"),
+                                 {{"score", 57}, {"value_text", "57"}, {"unit_text", "taps in 10 seconds"},
+                                  {"level", 0}, {"is_new_best", true}, {"best_text", "57 taps"},
+                                  {"previous_best_text", "49 taps"}, {"xp_gained", 30}});
+        },
+        SETTLE_MS + confetti_ms());
 }
 
 void BM_IdlePausedRound(benchmark::State &state)
@@ -341,11 +364,14 @@ void BM_PeakRss(benchmark::State &state, const QString &what, QSize size)
 
 void register_benchmarks()
 {
-    for (auto *bench : {benchmark::RegisterBenchmark("BM_IdleBareWindow", BM_IdleBareWindow),
-                        benchmark::RegisterBenchmark("BM_IdleHome", BM_IdleHome),
-                        benchmark::RegisterBenchmark("BM_IdleLevelMap", BM_IdleLevelMap),
-                        benchmark::RegisterBenchmark("BM_IdleStats", BM_IdleStats),
-                        benchmark::RegisterBenchmark("BM_IdlePausedRound", BM_IdlePausedRound)})
+    QList<benchmark::internal::Benchmark *> idle{benchmark::RegisterBenchmark("BM_IdleBareWindow", BM_IdleBareWindow)};
+    for (const RegisteredScreens::Entry &entry : RegisteredScreens::all()) {
+        idle << benchmark::RegisterBenchmark(("BM_IdleScreen/" + entry.id).toStdString().c_str(),
+                                             [entry](benchmark::State &state) { BM_IdleRegistered(state, entry); });
+    }
+    idle << benchmark::RegisterBenchmark("BM_IdleNewBestResults", BM_IdleNewBestResults)
+         << benchmark::RegisterBenchmark("BM_IdlePausedRound", BM_IdlePausedRound);
+    for (auto *bench : idle)
         bench->Iterations(1)->Unit(benchmark::kMillisecond);
     QStringList targets{QStringLiteral("bare")};
     for (const QString &id : GameRegistry::ids()) {
@@ -364,13 +390,20 @@ void register_benchmarks()
 
 void print_summary()
 {
-    std::printf("\nidle over %d s (goal: 0 frames), each against the bare window:\n", IDLE_MS / 1000);
+    std::printf("\nidle over %d s (goal: 0 frames but where a screen moves by design), each against the bare "
+                "window:\n",
+                IDLE_MS / 1000);
     const Idle floor = g_idle.count("bare window") ? g_idle["bare window"] : Idle{};
-    for (const auto &[name, idle] : g_idle)
-        std::printf("  %-24s %5d frames  %5.1f %% CPU  (bare window: %d frames, %.1f %% CPU; %d frames coming up)\n",
-                    name.c_str(), idle.frames, idle.cpu_percent, floor.frames, floor.cpu_percent, idle.settle_frames);
-    if (!g_idle_note.isEmpty())
-        std::printf("  %s\n", qPrintable(g_idle_note));
+    for (const auto &[name, idle] : g_idle) {
+        if (name == "bare window")
+            continue;
+        const QString goal = idle.moves.isEmpty()
+                                 ? (idle.frames == 0 ? QStringLiteral("") : QStringLiteral("  NOT MET"))
+                                 : QStringLiteral("  (moves: %1)").arg(idle.moves);
+        std::printf("  %-24s %5d frames  %5.1f %% CPU  (bare window: %d frames, %.1f %% CPU; %d frames coming up)%s\n",
+                    name.c_str(), idle.frames, idle.cpu_percent, floor.frames, floor.cpu_percent, idle.settle_frames,
+                    qPrintable(goal));
+    }
     for (QSize size : g_sizes) {
         std::map<std::string, double> &peaks = g_peak_kb[size_text(size).toStdString()];
         const double bare = peaks.count("bare") ? peaks["bare"] : 0;
