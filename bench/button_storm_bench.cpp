@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QQuickItem>
 
 #include <chrono>
@@ -39,6 +40,15 @@ struct App : bench::AppWindow
     {
         QQuickItem *screen = root ? root->current() : nullptr;
         return screen ? screen->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+    }
+
+    // A press counts only once its screen has faded in, so each press waits out the fade, as a
+    // finger that taps on every screen as soon as it takes presses: here the fade ends at once.
+    void end_fade() const
+    {
+        QQuickItem *screen = root ? root->current() : nullptr;
+        if (auto *fade = screen ? screen->findChild<QPropertyAnimation *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+            fade->setCurrentTime(fade->duration());
     }
 
     static QPointF centre(const QQuickItem *item)
@@ -79,11 +89,15 @@ void BM_QueuedPauseRestartPairs(benchmark::State &state)
     }
     const QPointF restart_at = App::centre(restart);
     app.services->app_state().play(QStringLiteral("fast_tap"), 0);
+    app.end_fade();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     const int pairs = int(state.range(0));
     int rebuilt = 0;
-    QObject::connect(&app.services->app_state(), &AppState::screen_requested, &app.window, [&] { ++rebuilt; });
+    QObject::connect(&app.services->app_state(), &AppState::screen_requested, &app.window, [&] {
+        ++rebuilt;
+        app.end_fade();
+    });
     for (auto _ : state) {
         rebuilt = 0;
         for (int i = 0; i < pairs; ++i) {
