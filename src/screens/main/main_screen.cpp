@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace zk {
@@ -77,6 +78,8 @@ MainScreen::MainScreen(QQuickItem *parent)
 
 MainScreen::~MainScreen()
 {
+    if (_window)
+        _window->removeEventFilter(this);
     if (_window && _input)
         _window->removeEventFilter(_input);
     if (_window && _keys)
@@ -168,6 +171,9 @@ void MainScreen::start(QQmlEngine &engine, QQuickWindow &window, const ScreenSer
     connect(_input, &InputFilter::back_requested, this, &MainScreen::back);
     _keys = new KeyboardWatch(this);
     window.installEventFilter(_keys);
+    window.installEventFilter(this);
+    // The first screen's fade counts from its request, so the first frame already shows it.
+    _first_frame_hook = connect(&window, &QQuickWindow::afterAnimating, this, &MainScreen::first_frame);
 
     if (services.app_state)
         connect(services.app_state, &AppState::screen_requested, this, &MainScreen::show_screen);
@@ -224,6 +230,7 @@ void MainScreen::load_other_screens()
 
 void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
 {
+    const qint64 requested_usec = now_usec();
     QQmlComponent *component = component_for(screen);
     if (!component) {
         qCritical().noquote() << QStringLiteral("No scene registered for screen: %1").arg(screen);
@@ -249,6 +256,7 @@ void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
         old->setVisible(false);
         old->setParentItem(nullptr);
         old->deleteLater();
+        _replaced.append(old);
     }
 
     _current = item;
@@ -269,11 +277,60 @@ void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
     });
     item->setOpacity(0.0);
     _fade->start();
+    _requested_usec = requested_usec;
 
     if (screen_item) {
         screen_item->entered_tree();
         focus_first(*screen_item);
     }
+}
+
+qint64 MainScreen::now_usec() const
+{
+    if (_services.round_clock)
+        return _services.round_clock();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void MainScreen::first_frame()
+{
+    // Only the window's first frame with a screen: later fades keep their look from the frame
+    // after the request on.
+    if (!_current)
+        return;
+    disconnect(_first_frame_hook);
+    if (!_fade || _fade->state() != QAbstractAnimation::Running)
+        return;
+    const qint64 since_ms = (now_usec() - _requested_usec) / 1000;
+    if (since_ms > _fade->currentTime())
+        _fade->setCurrentTime(static_cast<int>(std::min<qint64>(since_ms, _fade->duration())));
+}
+
+bool MainScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+    case QEvent::KeyPress:
+        release_replaced();
+        break;
+    default:
+        break;
+    }
+    return QQuickItem::eventFilter(watched, event);
+}
+
+void MainScreen::release_replaced()
+{
+    // A queue of presses is handled in one pass, which would keep every screen they replaced
+    // until its end. Qt delivers a deletion here only once the handler that asked for it has
+    // returned, so a screen whose handler is still running stays.
+    for (const QPointer<QQuickItem> &old : std::as_const(_replaced)) {
+        if (old)
+            QCoreApplication::sendPostedEvents(old, QEvent::DeferredDelete);
+    }
+    _replaced.removeIf([](const QPointer<QQuickItem> &old) { return old.isNull(); });
 }
 
 void MainScreen::focus_first(Screen &screen)

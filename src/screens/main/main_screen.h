@@ -113,6 +113,10 @@ private:
     void load_other_screens();
     void _fail(const QQmlComponent *component);
     void focus_first(Screen &screen);
+    void first_frame();
+    void release_replaced();
+    qint64 now_usec() const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QPointer<QQmlEngine> _engine;
     ScreenTable _screens;
@@ -129,6 +133,10 @@ private:
     };
     QList<BackAnswer> _back_answers;
     QPointer<QPropertyAnimation> _fade;
+    qint64 _requested_usec = 0;
+    QMetaObject::Connection _first_frame_hook;
+    // Screens taken off display and not deleted yet: the request may have come from inside them.
+    QList<QPointer<QQuickItem>> _replaced;
     InputFilter *_input = nullptr;
     KeyboardWatch *_keys = nullptr;
     QMargins _margins;
