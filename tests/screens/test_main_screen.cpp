@@ -45,7 +45,9 @@ struct Shell
     {
         engine.addImportPath("qrc:/");
         window.resize(size);
-        root = MainScreen::create(engine, window, zk::ScreenServices{&app_state}, device, screens);
+        zk::ScreenServices services{&app_state};
+        services.round_clock = [this] { return clock_usec; };
+        root = MainScreen::create(engine, window, services, device, screens);
         window.show();
     }
 
@@ -54,6 +56,8 @@ struct Shell
     bool settle() const { return QTest::qWaitFor([this] { return root->is_settled(); }, 2000); }
     QQuickItem *part(const char *name) const { return root->findChild<QQuickItem *>(name); }
 
+    // Held still unless a test moves it: the first screen's fade counts from its request on it.
+    qint64 clock_usec = 0;
     QQmlEngine engine;
     SimulatedDevice device;
     AppState app_state{[](const QString &, int level) { return level == 1; }};
@@ -187,6 +191,87 @@ private slots:
         QCOMPARE(stats->opacity(), 1.0);
         QVERIFY(shell.root->is_settled());
         QCOMPARE(shown.count(), 1);
+    }
+
+    // Building the first screen and the window's first frame take a while; the fade counts that
+    // time, so the first frame the window presents shows the screen.
+    void the_first_screen_shows_in_the_first_frame_data()
+    {
+        QTest::addColumn<int>("first_frame_ms");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<bool>("settled");
+        QTest::newRow("at once") << 0 << 0.0 << false;
+        QTest::newRow("a quarter of the fade after the request") << 30 << 0.25 << false;
+        QTest::newRow("longer than the fade after the request") << 500 << 1.0 << true;
+    }
+
+    void the_first_screen_shows_in_the_first_frame()
+    {
+        QFETCH(int, first_frame_ms);
+        QFETCH(double, opacity);
+        QFETCH(bool, settled);
+        StepDriver driver;
+        Shell shell;
+        QSignalSpy shown(shell.root, &MainScreen::screen_shown);
+        QSignalSpy swapped(&shell.window, &QQuickWindow::frameSwapped);
+        shell.clock_usec = first_frame_ms * 1000;
+        QVERIFY(swapped.wait());
+
+        QCOMPARE(shell.probe()->opacity(), opacity);
+        QCOMPARE(shell.root->is_settled(), settled);
+        QCOMPARE(shown.count(), settled ? 1 : 0);
+
+        // A later screen fades from nothing however long it took to build.
+        shell.app_state.open_stats();
+        shell.clock_usec += 60'000;
+        QVERIFY(swapped.wait());
+        QCOMPARE(shell.probe()->opacity(), 0.0);
+    }
+
+    // Presses queued behind the one that changed the screen must not keep every screen they
+    // replace until the queue has drained: the window's own events are handled here, never the
+    // deletions Qt has queued.
+    void a_replaced_screen_is_released_at_the_next_press_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("touch") << "touch";
+        QTest::newRow("key") << "key";
+    }
+
+    void a_replaced_screen_is_released_at_the_next_press()
+    {
+        QFETCH(QString, by);
+        Shell shell;
+        QVERIFY(shell.settle());
+        std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+        const QPointF at(20, 20);
+        const auto mouse = [&](QEvent::Type type) {
+            const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            return new QMouseEvent(type, at, shell.window.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        };
+        const auto handle_queue = [&] { QCoreApplication::sendPostedEvents(&shell.window); };
+        QPointer<ScreenProbe> home = shell.probe();
+        // The request comes from inside the screen, which still runs after it.
+        home->on_press = [&] { shell.app_state.open_stats(); };
+        QCoreApplication::postEvent(&shell.window, mouse(QEvent::MouseButtonPress));
+        QCoreApplication::postEvent(&shell.window, mouse(QEvent::MouseButtonRelease));
+        handle_queue();
+        QCOMPARE(shell.app_state.current_screen(), AppState::STATS);
+        QVERIFY(home);
+
+        if (by == "mouse") {
+            QCoreApplication::postEvent(&shell.window, mouse(QEvent::MouseButtonPress));
+        } else if (by == "touch") {
+            QEventPoint point(1, QEventPoint::State::Pressed, at, at);
+            QCoreApplication::postEvent(&shell.window, new QTouchEvent(QEvent::TouchBegin, touchscreen.get(),
+                                                                       Qt::NoModifier, {point}));
+        } else {
+            QCoreApplication::postEvent(&shell.window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        }
+        handle_queue();
+        QVERIFY(!home);
+        QCOMPARE(ScreenProbe::alive, 1);
     }
 
     void back_gesture_data()
