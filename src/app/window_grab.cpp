@@ -23,11 +23,14 @@ void grab_when_settled(QQuickWindow &window, MainScreen &root, const QString &fi
 {
     // Shared by the paths below so that only the first of them reports.
     auto finish = std::make_shared<std::function<void(int)>>(std::move(done));
-    auto report = [finish](int code) {
+    // The wait for quiet, defined below; the grab goes back to it, and the report lets it go.
+    auto when_quiet = std::make_shared<std::function<void()>>();
+    auto report = [finish, when_quiet](int code) {
         if (!*finish)
             return;
         auto callback = std::move(*finish);
         *finish = nullptr;
+        *when_quiet = nullptr;
         callback(code);
     };
 
@@ -42,9 +45,15 @@ void grab_when_settled(QQuickWindow &window, MainScreen &root, const QString &fi
     }
     QObject::connect(&root, &MainScreen::layout_failed, &window, fail);
 
-    auto grab = [&window, &root, file, report, fail] {
+    auto grab = [&window, &root, file, report, fail, busy, when_quiet] {
         if (root.has_failed()) {
             fail();
+            return;
+        }
+        // Something shown in the last frame may have asked the stand-ins again: wait that out too.
+        if (busy && busy()) {
+            if (*when_quiet)
+                (*when_quiet)();
             return;
         }
         const QImage image = window.grabWindow();
@@ -71,14 +80,16 @@ void grab_when_settled(QQuickWindow &window, MainScreen &root, const QString &fi
 
     // Answers still on their way would change the screen after the picture: wait them out. The
     // other screens' layouts are waited for too, so a grab also tells that every one of them loads.
-    auto when_quiet = std::make_shared<std::function<void()>>();
     *when_quiet = [&window, &root, busy, after_frame, weak = std::weak_ptr<std::function<void()>>(when_quiet)] {
         if (!root.is_loading_screens() && (!busy || !busy())) {
             after_frame();
             return;
         }
         if (const auto again = weak.lock())
-            QTimer::singleShot(QUIET_CHECK_MS, &window, [again] { (*again)(); });
+            QTimer::singleShot(QUIET_CHECK_MS, &window, [again] {
+                if (*again)
+                    (*again)();
+            });
     };
     if (root.is_settled()) {
         (*when_quiet)();
@@ -86,7 +97,8 @@ void grab_when_settled(QQuickWindow &window, MainScreen &root, const QString &fi
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = QObject::connect(&root, &MainScreen::screen_shown, &window, [connection, when_quiet] {
             QObject::disconnect(*connection);
-            (*when_quiet)();
+            if (*when_quiet)
+                (*when_quiet)();
         });
     }
     QTimer::singleShot(TIMEOUT_MS, &window, [finish, report] {
