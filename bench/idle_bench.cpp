@@ -80,7 +80,10 @@ void bare_window(benchmark::State &state, bool device_awake, const char *name)
     item->setParentItem(window.contentItem());
     window.resize(1080, 1920);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window was never shown");
+        return;
+    }
     QTest::qWait(SETTLE_MS);
     measure_idle(state, name);
 }
@@ -100,7 +103,10 @@ void game(benchmark::State &state, bool paused_round, const char *name)
             return;
         }
         // Through the count-in, so the round is running, then paused as the pause button does.
-        QTest::qWaitFor([play] { return play->state() == PlayScreen::RUNNING; }, 10000);
+        if (!QTest::qWaitFor([play] { return play->state() == PlayScreen::RUNNING; }, 10000)) {
+            state.SkipWithError("the round never started");
+            return;
+        }
         play->pause();
     }
     QTest::qWait(SETTLE_MS);
