@@ -70,6 +70,15 @@ QPoint cell_point(const NumberRushBoard *board, int number)
     return grid->mapToScene(grid->cell_rect(int(board->round().layout().indexOf(number))).center()).toPoint();
 }
 
+// The player of the frame benches: a right tap every 18 frames and a wrong one every 24.
+void press_on_schedule(NumberRushBoard *board, qint64 now, qint64 frame)
+{
+    if (frame % 18 == 0)
+        board->touch_pressed(0, cell_point(board, board->round().next_number()), now);
+    if (frame % 24 == 0)
+        board->touch_pressed(0, cell_point(board, board->round().targets().last()), now);
+}
+
 // A fresh round on the same board once this one runs short of targets.
 void keep_going(NumberRushBoard *board)
 {
@@ -146,11 +155,7 @@ void BM_NumberRushFrame36(benchmark::State &state)
     qint64 repaints = 0;
     qint64 frame = 0;
     for (auto _ : state) {
-        if (frame % 18 == 0)
-            board->touch_pressed(0, cell_point(board, board->round().next_number()), round.now);
-        if (frame % 24 == 0)
-            board->touch_pressed(0, cell_point(board, board->round().targets().last()), round.now);
-        ++frame;
+        press_on_schedule(board, round.now, frame++);
 
         const auto begin = Clock::now();
         round.now += FRAME_USEC;
@@ -208,11 +213,7 @@ void BM_NumberRushFrame36Rendered(benchmark::State &state)
     FrameTimes times;
     qint64 frame = 0;
     for (auto _ : state) {
-        if (frame % 18 == 0)
-            board->touch_pressed(0, cell_point(board, board->round().next_number()), round.now);
-        if (frame % 24 == 0)
-            board->touch_pressed(0, cell_point(board, board->round().targets().last()), round.now);
-        ++frame;
+        press_on_schedule(board, round.now, frame++);
         const auto begin = Clock::now();
         round.now += FRAME_USEC;
         board->process(FRAME_SECONDS);

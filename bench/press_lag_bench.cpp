@@ -99,18 +99,6 @@ Clock::time_point click(QQuickWindow &window, QPointF at)
     return now;
 }
 
-QString graphics_of(const QQuickWindow &window)
-{
-    const QSGRendererInterface *renderer = window.rendererInterface();
-    if (!renderer)
-        return QStringLiteral("none");
-    switch (renderer->graphicsApi()) {
-    case QSGRendererInterface::Software: return QStringLiteral("software");
-    case QSGRendererInterface::OpenGL: return QStringLiteral("opengl");
-    default: return QStringLiteral("other");
-    }
-}
-
 // A random wait inside a frame, so presses land anywhere between two frames.
 void wait_a_while()
 {
@@ -170,7 +158,7 @@ void BM_FastTapScore(benchmark::State &state)
         }
     }
     lags.interval_ms = watch.median_interval_ms();
-    lags.graphics = graphics_of(app.window);
+    lags.graphics = graphics_api_of(app.window);
 }
 BENCHMARK(BM_FastTapScore)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -206,7 +194,7 @@ void BM_NumberRushPop(benchmark::State &state)
         }
     }
     lags.interval_ms = watch.median_interval_ms();
-    lags.graphics = graphics_of(app.window);
+    lags.graphics = graphics_api_of(app.window);
 }
 BENCHMARK(BM_NumberRushPop)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -19,6 +19,19 @@
 #include <memory>
 #include <optional>
 
+// The renderer a window draws with, as a name for logs and checks.
+inline QString graphics_api_of(const QQuickWindow &window)
+{
+    const QSGRendererInterface *renderer = window.rendererInterface();
+    if (!renderer)
+        return QStringLiteral("none");
+    switch (renderer->graphicsApi()) {
+    case QSGRendererInterface::Software: return QStringLiteral("software");
+    case QSGRendererInterface::OpenGL: return QStringLiteral("opengl");
+    default: return QStringLiteral("other");
+    }
+}
+
 // The whole app in a real window that draws and runs its frames by itself, playing Reaction Test
 // rounds whose press events enter where the platform hands them to Qt, stamped in whole
 // milliseconds as a platform stamps them. The round clock and the platform's clock are the steady
@@ -66,17 +79,7 @@ struct ReactionTimingRig
             _jump.fetch_add(ahead);
     }
 
-    QString graphics_api() const
-    {
-        const QSGRendererInterface *renderer = window.rendererInterface();
-        if (!renderer)
-            return QStringLiteral("none");
-        switch (renderer->graphicsApi()) {
-        case QSGRendererInterface::Software: return QStringLiteral("software");
-        case QSGRendererInterface::OpenGL: return QStringLiteral("opengl");
-        default: return QStringLiteral("other");
-        }
-    }
+    QString graphics_api() const { return graphics_api_of(window); }
 
     // A fresh round of the rig's level, its screen faded in and its first wait running.
     bool open_round()

@@ -86,6 +86,16 @@ void paint_reference(QPainter &painter, const GlowText &glow, QSize target)
     painter.restore();
 }
 
+// A label style's outline and shadow on `glow`, its text centred across.
+void take_look(GlowText &glow, const zk::LabelStyle &look)
+{
+    glow.set_outline_color(look.outline_color);
+    glow.set_outline_size(look.outline_size);
+    glow.set_shadow_color(look.shadow_color);
+    glow.set_shadow_offset(look.shadow_offset);
+    glow.set_horizontal_alignment(Qt::AlignHCenter);
+}
+
 } // namespace
 
 class TestGlowText : public QObject
@@ -155,11 +165,7 @@ private slots:
         glow.setSize(box);
         glow.set_font(font);
         glow.set_text(text);
-        glow.set_outline_color(look.outline_color);
-        glow.set_outline_size(look.outline_size);
-        glow.set_shadow_color(look.shadow_color);
-        glow.set_shadow_offset(look.shadow_offset);
-        glow.set_horizontal_alignment(Qt::AlignHCenter);
+        take_look(glow, look);
         glow.set_vertical_alignment(Qt::AlignVCenter);
         glow.set_wrap_mode(wrap);
 
@@ -221,11 +227,7 @@ private slots:
         glow.set_font(font);
         glow.set_text(text);
         glow.set_text_format(format);
-        glow.set_outline_color(look.outline_color);
-        glow.set_outline_size(look.outline_size);
-        glow.set_shadow_color(look.shadow_color);
-        glow.set_shadow_offset(look.shadow_offset);
-        glow.set_horizontal_alignment(Qt::AlignHCenter);
+        take_look(glow, look);
         glow.set_vertical_alignment(Qt::AlignVCenter);
         const QPainterPath glyphs = GlowText::text_path(GlowText::shown_text(text, format), font, glow.size(),
                                                         Qt::AlignHCenter, Qt::AlignVCenter);
@@ -296,11 +298,7 @@ private slots:
         font.setPixelSize(look.font_size);
         glow.setSize(QSizeF(600, 220));
         glow.set_font(font);
-        glow.set_outline_color(look.outline_color);
-        glow.set_outline_size(look.outline_size);
-        glow.set_shadow_color(look.shadow_color);
-        glow.set_shadow_offset(look.shadow_offset);
-        glow.set_horizontal_alignment(Qt::AlignHCenter);
+        take_look(glow, look);
         zk::GlowTextCache::shared().clear();
         // A score counting up: each digit is drawn at one of three places in the pixel grid at
         // most, for the shadow and each ring of the outline, so the masks made stay few.
