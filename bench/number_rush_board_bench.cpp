@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 using namespace zk;
 using bench::Clock;
@@ -58,10 +59,24 @@ struct GameRound : bench::RunningRound
     }
 };
 
+// The round's board, or none with the benchmark marked skipped.
 template <typename Board>
-Board *board_of(const GameRound &round)
+Board *board_or_skip(benchmark::State &state, const GameRound &round)
 {
-    return round.play ? qobject_cast<Board *>(round.play->get_game()) : nullptr;
+    Board *board = round.play ? qobject_cast<Board *>(round.play->get_game()) : nullptr;
+    if (!board)
+        state.SkipWithError("no board");
+    return board;
+}
+
+// The board of the 36-tile level, or none with the benchmark marked skipped.
+NumberRushBoard *board36_or_skip(benchmark::State &state, const GameRound &round)
+{
+    auto *board = board_or_skip<NumberRushBoard>(state, round);
+    if (!board || board->round().tile_count() == 36)
+        return board;
+    state.SkipWithError("no 36-tile board");
+    return nullptr;
 }
 
 QPoint cell_point(const NumberRushBoard *board, int number)
@@ -77,6 +92,17 @@ void press_on_schedule(NumberRushBoard *board, qint64 now, qint64 frame)
         board->touch_pressed(0, cell_point(board, board->round().next_number()), now);
     if (frame % 24 == 0)
         board->touch_pressed(0, cell_point(board, board->round().targets().last()), now);
+}
+
+// A frame of the frame benches: its taps, left out of its time, then the clock moves on and the
+// board processes. Answers when the timed part began.
+Clock::time_point scheduled_frame(GameRound &round, NumberRushBoard *board, qint64 frame)
+{
+    press_on_schedule(board, round.now, frame);
+    const auto begin = Clock::now();
+    round.now += FRAME_USEC;
+    board->process(FRAME_SECONDS);
+    return begin;
 }
 
 // A fresh round on the same board once this one runs short of targets.
@@ -121,6 +147,31 @@ struct TouchProbe
     PressStamp stamp;
 };
 
+// Touches on the board of `game`'s first level, timed from each press entering the window's
+// filters to the board's `changed` signal. `tap` presses and answers where, or none when the press
+// did not count; `between` runs after the release, before the next press.
+template <typename Board, typename Changed, typename Tap, typename Between>
+void time_touches(benchmark::State &state, const QString &game, Changed changed, Tap tap, Between between)
+{
+    GameRound round(game, 0);
+    auto *board = board_or_skip<Board>(state, round);
+    if (!board)
+        return;
+    TouchProbe touch(round.window);
+    Clock::time_point changed_at;
+    QObject::connect(board, changed, board, [&] { changed_at = Clock::now(); });
+    for (auto _ : state) {
+        const std::optional<QPoint> at = tap(board, touch);
+        if (!at) {
+            state.SkipWithError("the press did not count");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(changed_at - touch.stamp.at).count());
+        touch.release(*at);
+        between(round, board);
+    }
+}
+
 // Every frame: process, then each tile whose look changed painted into an image of its size, as
 // the scene graph asks of a painted item that was updated. A correct tap every 0.15 s keeps one
 // tile popping, a wrong one every 0.2 s keeps one flashing in its shake; the taps themselves are
@@ -128,11 +179,9 @@ struct TouchProbe
 void BM_NumberRushFrame36(benchmark::State &state)
 {
     GameRound round(QStringLiteral("number_rush"), 16);
-    NumberRushBoard *board = board_of<NumberRushBoard>(round);
-    if (!board || board->round().tile_count() != 36) {
-        state.SkipWithError("no 36-tile board");
+    NumberRushBoard *board = board36_or_skip(state, round);
+    if (!board)
         return;
-    }
     struct Painted
     {
         NumberTileLook look;
@@ -155,11 +204,7 @@ void BM_NumberRushFrame36(benchmark::State &state)
     qint64 repaints = 0;
     qint64 frame = 0;
     for (auto _ : state) {
-        press_on_schedule(board, round.now, frame++);
-
-        const auto begin = Clock::now();
-        round.now += FRAME_USEC;
-        board->process(FRAME_SECONDS);
+        const auto begin = scheduled_frame(round, board, frame++);
         for (QQuickItem *item : board->grid()->childItems()) {
             auto *tile = static_cast<NumberTile *>(item);
             Painted &last = painted[tile];
@@ -205,18 +250,13 @@ BENCHMARK(BM_NumberRushFrame36)->UseManualTime()->Iterations(3000)->Unit(benchma
 void BM_NumberRushFrame36Rendered(benchmark::State &state)
 {
     GameRound round(QStringLiteral("number_rush"), 16);
-    NumberRushBoard *board = board_of<NumberRushBoard>(round);
-    if (!board || board->round().tile_count() != 36) {
-        state.SkipWithError("no 36-tile board");
+    NumberRushBoard *board = board36_or_skip(state, round);
+    if (!board)
         return;
-    }
     FrameTimes times;
     qint64 frame = 0;
     for (auto _ : state) {
-        press_on_schedule(board, round.now, frame++);
-        const auto begin = Clock::now();
-        round.now += FRAME_USEC;
-        board->process(FRAME_SECONDS);
+        const auto begin = scheduled_frame(round, board, frame++);
         const QImage shown = round.window.grabWindow();
         benchmark::DoNotOptimize(shown.constBits());
         times.add(state, ns_since(begin));
@@ -259,29 +299,19 @@ BENCHMARK(BM_RenderFloorBareWindow)->UseManualTime()->Iterations(600)->Unit(benc
 // From a touch press entering the window's input filter to the round's next number changing.
 void BM_NumberRushTouchToNext(benchmark::State &state)
 {
-    GameRound round(QStringLiteral("number_rush"), 0);
-    NumberRushBoard *board = board_of<NumberRushBoard>(round);
-    if (!board) {
-        state.SkipWithError("no board");
-        return;
-    }
-    TouchProbe touch(round.window);
-    Clock::time_point changed;
-    QObject::connect(board, &NumberRushBoard::next_number_changed, board, [&] { changed = Clock::now(); });
-    for (auto _ : state) {
-        const int next = board->round().next_number();
-        const QPoint at = cell_point(board, next);
-        touch.press(at);
-        if (board->round().next_number() == next) {
-            state.SkipWithError("the press did not count");
-            break;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(changed - touch.stamp.at).count());
-        touch.release(at);
-        // A frame between the taps, as on a phone.
-        round.step();
-        keep_going(board);
-    }
+    time_touches<NumberRushBoard>(
+        state, QStringLiteral("number_rush"), &NumberRushBoard::next_number_changed,
+        [](NumberRushBoard *board, TouchProbe &touch) -> std::optional<QPoint> {
+            const int next = board->round().next_number();
+            const QPoint at = cell_point(board, next);
+            touch.press(at);
+            return board->round().next_number() != next ? std::optional(at) : std::nullopt;
+        },
+        [](GameRound &round, NumberRushBoard *board) {
+            // A frame between the taps, as on a phone.
+            round.step();
+            keep_going(board);
+        });
 }
 BENCHMARK(BM_NumberRushTouchToNext)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
@@ -289,11 +319,9 @@ BENCHMARK(BM_NumberRushTouchToNext)->UseManualTime()->Iterations(2000)->Unit(ben
 void BM_FastTapFrameClassic(benchmark::State &state)
 {
     GameRound round(QStringLiteral("fast_tap"), 0);
-    auto *board = board_of<FastTapBoard>(round);
-    if (!board) {
-        state.SkipWithError("no board");
+    auto *board = board_or_skip<FastTapBoard>(state, round);
+    if (!board)
         return;
-    }
     TapTarget *target = board->target();
     TapSprite *sprites[] = {target->unlit_sprite(), target->lit_sprite(), target->decoy_sprite()};
     double painted[] = {-1, -1, -1};
@@ -324,29 +352,19 @@ BENCHMARK(BM_FastTapFrameClassic)->UseManualTime()->Iterations(3000)->Unit(bench
 
 void BM_FastTapTouchToScore(benchmark::State &state)
 {
-    GameRound round(QStringLiteral("fast_tap"), 0);
-    auto *board = board_of<FastTapBoard>(round);
-    if (!board) {
-        state.SkipWithError("no board");
-        return;
-    }
-    TouchProbe touch(round.window);
-    const TapTarget *target = board->target();
-    const QPoint at = target->parentItem()->mapToScene(target->position() + target->centre(0)).toPoint();
-    Clock::time_point changed;
-    QObject::connect(board, &FastTapBoard::tap_counted, board, [&] { changed = Clock::now(); });
-    for (auto _ : state) {
-        const int score = board->round().score();
-        touch.press(at);
-        if (board->round().score() != score + 1) {
-            state.SkipWithError("the press did not count");
-            break;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(changed - touch.stamp.at).count());
-        touch.release(at);
-        if (board->round().remaining_usec() < 200'000)
-            board->start();
-    }
+    time_touches<FastTapBoard>(
+        state, QStringLiteral("fast_tap"), &FastTapBoard::tap_counted,
+        [](FastTapBoard *board, TouchProbe &touch) -> std::optional<QPoint> {
+            const TapTarget *target = board->target();
+            const QPoint at = target->parentItem()->mapToScene(target->position() + target->centre(0)).toPoint();
+            const int score = board->round().score();
+            touch.press(at);
+            return board->round().score() == score + 1 ? std::optional(at) : std::nullopt;
+        },
+        [](GameRound &, FastTapBoard *board) {
+            if (board->round().remaining_usec() < 200'000)
+                board->start();
+        });
 }
 BENCHMARK(BM_FastTapTouchToScore)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 

@@ -3,22 +3,17 @@
 // platform hands events to Qt. The floor is the platform's own rounding: each stamp loses the
 // microseconds of its millisecond, measured on the same presses. The goal is an error centred on
 // zero and never more than half a millisecond either way.
+#include "app/app_modules.h"
 #include "../tests/support/reaction_timing_rig.h"
 #include "support/gui_benchmarks.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 // The whole app as main builds it, in an offscreen window, for the benchmarks that measure it.
 // Include it once per benchmark program: it pulls in the app's QML modules.
+#include "app/app_modules.h"
 #include "app/composition_root.h"
 #include "screens/main/main_screen.h"
 
@@ -10,14 +11,8 @@
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace zk::bench {
 

@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "app/app_window.h"
 #include "app/composition_root.h"
 #include "screens/main/main_screen.h"
@@ -8,12 +9,6 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 

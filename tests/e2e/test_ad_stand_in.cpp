@@ -1,17 +1,12 @@
 // The simulated ad network's forms as a player meets them in the window with --simulate-services:
 // the consent form after the grace period, and the privacy options of the settings screen, each
 // answered by a touch on one of its buttons.
+#include "app/app_modules.h"
 #include "services/ads.h"
 
 #include "../support/app_fixture.h"
 
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 

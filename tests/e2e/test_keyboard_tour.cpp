@@ -1,16 +1,11 @@
 // A player without a pointer: every step below is a key on the window, from the home screen to
 // a Reaction Test round played by Space and on to the settings, read back from the save file.
+#include "app/app_modules.h"
 #include "../support/app_fixture.h"
 #include "../support/round_driver.h"
 
 #include <QAccessible>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 

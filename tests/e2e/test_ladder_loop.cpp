@@ -1,15 +1,10 @@
 // The ladder's whole loop from a fresh save, played only by touches on what the screens show.
+#include "app/app_modules.h"
 #include "../support/app_fixture.h"
 #include "../support/accessible_name.h"
 #include "../support/round_driver.h"
 
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 

@@ -1,15 +1,10 @@
 // Whole Number Rush rounds as a player plays them: touches and mouse clicks through the window on
 // the app's stepped clock, and the save file read back from disk.
+#include "app/app_modules.h"
 #include "../support/game_rounds.h"
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::PlayScreen;
 

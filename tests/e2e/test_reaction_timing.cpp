@@ -1,17 +1,12 @@
 // The point of timing a reaction honestly: presses stamped at known moments after the frame that
 // showed the go signal come back as those moments, through the real window, input filter, play
 // screen and board.
+#include "app/app_modules.h"
 #include "../support/reaction_timing_rig.h"
 
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdlib>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 class TestReactionTiming : public QObject
 {

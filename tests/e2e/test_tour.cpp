@@ -1,6 +1,7 @@
 // A new player's first session through the app's window, screen by screen: every game's ladder
 // and classic play, sharing, the profile, stats, every leaderboard, settings and the policy, once
 // on a desktop and once with the phone's services simulated; then the save file on disk.
+#include "app/app_modules.h"
 #include "platform/simulated_ad_sdk.h"
 #include "services/ads.h"
 
@@ -11,14 +12,8 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <functional>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 

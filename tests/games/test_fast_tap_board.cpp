@@ -1,3 +1,4 @@
+#include "games/games_modules.h"
 #include "games/fast_tap/fast_tap_board.h"
 #include "games/fast_tap/tap_sprite.h"
 #include "games/fast_tap/tap_target.h"
@@ -9,11 +10,6 @@
 #include <QLineF>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
 
 using zk::FastTapBoard;
 using zk::FastTapRound;

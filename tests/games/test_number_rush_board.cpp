@@ -1,3 +1,4 @@
+#include "games/games_modules.h"
 #include "games/number_rush/number_rush_board.h"
 #include "games/number_rush/number_tile.h"
 #include "games/number_rush/number_tile_paint.h"
@@ -10,13 +11,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cmath>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
 
 using zk::NumberRushBoard;
 using zk::NumberRushRound;

@@ -1,3 +1,4 @@
+#include "games/games_modules.h"
 #include "games/reaction_test/go_colours.h"
 #include "games/reaction_test/reaction_test_board.h"
 #include "games/reaction_test/reaction_spot.h"
@@ -10,11 +11,6 @@
 #include <QLineF>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
 
 using zk::ReactionRound;
 using zk::ReactionTestBoard;

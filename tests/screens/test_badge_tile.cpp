@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "core/profile.h"
 #include "screens/stats/badge_tile.h"
 #include "screens/stats/paint_medal.h"
@@ -10,12 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::BadgeTile;
 using zk::UiTokens;

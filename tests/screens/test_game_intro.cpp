@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "core/game_registry.h"
 #include "games/reaction_test/reaction_test_board.h"
 #include "screens/play/play_screen.h"
@@ -11,12 +12,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::UiTokens;
 

@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "screens/leaderboards/leaderboards_screen.h"
 #include "screens/leaderboards/rank_medal.h"
 
@@ -6,12 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::LeaderboardsScreen;
 using zk::SimulatedGamesSdk;

@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "screens/intro/game_intro_screen.h"
 #include "screens/levels/level_button_face.h"
 #include "screens/levels/level_map_screen.h"
@@ -15,12 +16,6 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::UiTokens;
 

@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "platform/simulated_device.h"
 #include "screen_probe.h"
 #include "screens/main/main_screen.h"
@@ -12,14 +13,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::AppState;
 using zk::MainScreen;

@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "core/game_registry.h"
 #include "games/fast_tap/fast_tap_board.h"
 #include "screens/play/play_screen.h"
@@ -17,12 +18,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::FastTapBoard;
 using zk::FastTapRound;

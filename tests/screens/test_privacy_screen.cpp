@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "screens/privacy/privacy_screen.h"
 
 #include "../support/screen_fixture.h"
@@ -7,12 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::PrivacyScreen;
 

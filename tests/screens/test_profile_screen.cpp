@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "core/ini_document.h"
 #include "core/save_schema.h"
 #include "screens/profile/profile_screen.h"
@@ -11,12 +12,6 @@
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::ProfileScreen;
 

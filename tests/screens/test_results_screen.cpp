@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "platform/simulated_ad_sdk.h"
 #include "platform/simulated_share_sheet.h"
 #include "screens/results/confetti_plan.h"
@@ -15,12 +16,6 @@
 
 #include <algorithm>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::ResultsScreen;
 using zk::SimulatedAdSdk;

@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "screens/settings/settings_screen.h"
 #include "ui/button_style.h"
 
@@ -5,12 +6,6 @@
 
 #include <QFileInfo>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::SettingsScreen;
 

@@ -1,3 +1,4 @@
+#include "app/app_modules.h"
 #include "core/profile.h"
 #include "screens/stats/badge_tile.h"
 #include "screens/stats/stats_screen.h"
@@ -8,12 +9,6 @@
 #include "../support/screen_fixture.h"
 
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using zk::BadgeTile;
 

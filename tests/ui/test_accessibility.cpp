@@ -1,3 +1,4 @@
+#include "ui/ui_modules.h"
 #include "ui/quick_item_accessible.h"
 
 #include "../support/control_fixture.h"
@@ -5,12 +6,8 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
 
 namespace {
 

@@ -1,15 +1,12 @@
+#include "ui/ui_modules.h"
 #include "services/feedback.h"
 
 #include "../support/control_fixture.h"
 
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
 
 using namespace zk;
 

@@ -1,3 +1,4 @@
+#include "ui/ui_modules.h"
 #include "core/game_registry.h"
 #include "services/app_state.h"
 #include "services/feedback.h"
@@ -17,12 +18,8 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
 
 using namespace zk;
 

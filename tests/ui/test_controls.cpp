@@ -1,3 +1,4 @@
+#include "ui/ui_modules.h"
 #include "services/feedback.h"
 #include "ui/box_style.h"
 #include "ui/glow_text.h"
@@ -17,9 +18,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
 
 using zk::BoxStyle;
 using zk::UiTokens;

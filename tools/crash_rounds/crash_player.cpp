@@ -10,6 +10,7 @@
 //       Exit 0 when AFTER (what the next start loads) holds whole rounds only, loses none of the
 //       FINISHED rounds reported since BEFORE, and takes back nothing that BEFORE held;
 //       otherwise prints what went wrong (save_judge.h) and exits 1.
+#include "app/app_modules.h"
 #include "save_judge.h"
 
 #include "../../tests/support/app_fixture.h"
@@ -18,16 +19,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRandomGenerator>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 

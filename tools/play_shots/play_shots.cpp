@@ -1,6 +1,7 @@
 // Renders the play screen of a Fast Tap round at its four moments (count-in, a running round,
 // the pause overlay, the end message) into PNGs, stepping the round clock and the frames itself.
 //   zk_play_shots OUT_DIR [LEVEL] [WIDTHxHEIGHT]
+#include "app/app_modules.h"
 #include "app/composition_root.h"
 #include "games/fast_tap/fast_tap_board.h"
 #include "screens/main/main_screen.h"
@@ -10,14 +11,8 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 int main(int argc, char *argv[])
 {

@@ -2,6 +2,7 @@
 // fake flash (on levels that have them), the go signal (panel or spot), a false start, the state
 // between two reactions (or the end, on a one-reaction level) and the pause.
 //   zk_reaction_shots OUT_DIR [LEVEL] [WIDTHxHEIGHT]
+#include "app/app_modules.h"
 #include "app/composition_root.h"
 #include "games/reaction_test/reaction_test_board.h"
 #include "screens/main/main_screen.h"
@@ -11,14 +12,8 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using State = zk::ReactionRound::State;
 

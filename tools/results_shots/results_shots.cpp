@@ -2,6 +2,7 @@
 // failed level with the rewarded unlock on offer, over the simulated ad network, into PNGs.
 // Under xvfb-run the confetti shows (particles need OpenGL).
 //   zk_results_shots OUT_DIR [WIDTHxHEIGHT]
+#include "app/app_modules.h"
 #include "app/app_options.h"
 #include "app/composition_root.h"
 #include "platform/simulated_ad_sdk.h"
@@ -15,15 +16,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
 #include <functional>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 

@@ -2,6 +2,7 @@
 // level, a mirrored level, the 36-tile level, a wrong flash in the middle of its shake and a
 // paused round, stepping the round clock and the frames itself.
 //   zk_rush_shots OUT_DIR [WIDTHxHEIGHT]
+#include "app/app_modules.h"
 #include "app/composition_root.h"
 #include "games/number_rush/number_rush_board.h"
 #include "games/number_rush/tile_grid.h"
@@ -12,14 +13,8 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 

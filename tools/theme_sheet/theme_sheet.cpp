@@ -1,12 +1,10 @@
 // Renders every look of the theme into one PNG for a person to inspect.
 // Usage: zk_theme_sheet OUTPUT.png  (QT_SCALE_FACTOR=2 renders it as on a 2x screen)
 
+#include "ui/ui_modules.h"
 #include "../sheet_renderer.h"
 
 #include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
 
 int main(int argc, char *argv[])
 {
