@@ -21,7 +21,8 @@ struct RunningRound : AppWindow
     {
         services->app_state().play(game, level);
         play = qobject_cast<PlayScreen *>(root->current());
-        if (!play)
+        // Presses count only once the screen has faded in, and the fade runs on real time.
+        if (!play || !QTest::qWaitFor([this] { return root->is_settled(); }, 5000))
             return false;
         if (QObject *frames = play->findChild<QObject *>(QStringLiteral("Frames")))
             frames->setProperty("paused", true);
