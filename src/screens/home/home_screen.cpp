@@ -15,11 +15,6 @@
 
 namespace zk {
 
-HomeScreen::HomeScreen(QQuickItem *parent)
-    : Screen(parent)
-{
-}
-
 void HomeScreen::open(AppState &app_state, const OpenArgs &)
 {
     app_state.go_home();

@@ -39,7 +39,7 @@ public:
     // The pixel sizes of the home screen's texts, so start-up can make their fonts ahead.
     static constexpr std::array<int, 8> TEXT_SIZES{84, 40, 30, 26, 22, 24, 46, 20};
 
-    explicit HomeScreen(QQuickItem *parent = nullptr);
+    using Screen::Screen;
     static void open(AppState &app_state, const OpenArgs &args);
 
     QString save_note() const { return _save_note; }

@@ -37,11 +37,6 @@ const QStringList &LeaderboardsScreen::board_order()
     return order;
 }
 
-LeaderboardsScreen::LeaderboardsScreen(QQuickItem *parent)
-    : Screen(parent)
-{
-}
-
 void LeaderboardsScreen::open(AppState &app_state, const OpenArgs &args)
 {
     app_state.open_leaderboards(args.game_id);

@@ -53,7 +53,7 @@ public:
     // Signed in, but this board has no leaderboard id in this build.
     static inline const QString NOT_ONLINE_NOTE = QStringLiteral("This board isn't online yet. Your best is kept on this phone.");
 
-    explicit LeaderboardsScreen(QQuickItem *parent = nullptr);
+    using Screen::Screen;
     static void open(AppState &app_state, const OpenArgs &args);
 
     void setup(const QVariantMap &params) override;

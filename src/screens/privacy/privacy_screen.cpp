@@ -13,11 +13,6 @@ const QString PrivacyScreen::FALLBACK_NOTICE = QStringLiteral(
     "and profile in a save file on this device, shows ads according to the consent you give, and sends your scores "
     "to the online leaderboards only while you are signed in.");
 
-PrivacyScreen::PrivacyScreen(QQuickItem *parent)
-    : Screen(parent)
-{
-}
-
 void PrivacyScreen::open(AppState &app_state, const OpenArgs &)
 {
     app_state.open_privacy();

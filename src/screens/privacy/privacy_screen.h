@@ -51,7 +51,7 @@ public:
         QList<PolicyLine> lines;
     };
 
-    explicit PrivacyScreen(QQuickItem *parent = nullptr);
+    using Screen::Screen;
     static void open(AppState &app_state, const OpenArgs &args);
 
     // Where the policy is read from; tests point it at a file of their own before the screen enters.

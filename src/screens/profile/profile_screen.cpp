@@ -11,11 +11,6 @@
 
 namespace zk {
 
-ProfileScreen::ProfileScreen(QQuickItem *parent)
-    : Screen(parent)
-{
-}
-
 void ProfileScreen::open(AppState &app_state, const OpenArgs &)
 {
     app_state.open_profile();

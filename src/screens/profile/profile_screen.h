@@ -38,7 +38,7 @@ public:
     static inline const QString PLACEHOLDER = QStringLiteral("Your nickname (optional)");
     static constexpr qint64 SAVED_MS = 1200;
 
-    explicit ProfileScreen(QQuickItem *parent = nullptr);
+    using Screen::Screen;
     static void open(AppState &app_state, const OpenArgs &args);
 
     void entered_tree() override;

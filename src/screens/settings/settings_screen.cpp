@@ -9,11 +9,6 @@
 
 namespace zk {
 
-SettingsScreen::SettingsScreen(QQuickItem *parent)
-    : Screen(parent)
-{
-}
-
 void SettingsScreen::open(AppState &app_state, const OpenArgs &)
 {
     app_state.open_settings();

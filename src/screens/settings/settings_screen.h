@@ -26,7 +26,7 @@ public:
     static inline const QString SOUND_PREVIEW = QStringLiteral("correct");
     static inline const QString VIBRATION_PREVIEW = QStringLiteral("wrong");
 
-    explicit SettingsScreen(QQuickItem *parent = nullptr);
+    using Screen::Screen;
     static void open(AppState &app_state, const OpenArgs &args);
 
     void entered_tree() override;

@@ -29,11 +29,6 @@ QVariantMap row(const QString &key, const QString &value)
 
 } // namespace
 
-StatsScreen::StatsScreen(QQuickItem *parent)
-    : Screen(parent)
-{
-}
-
 void StatsScreen::open(AppState &app_state, const OpenArgs &)
 {
     app_state.open_stats();

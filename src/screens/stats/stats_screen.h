@@ -33,7 +33,7 @@ public:
     static inline const QString NONE = QStringLiteral("\u2014");
     static inline const QString NO_TREND = QStringLiteral("Play 3 classic rounds to see your trend");
 
-    explicit StatsScreen(QQuickItem *parent = nullptr);
+    using Screen::Screen;
     static void open(AppState &app_state, const OpenArgs &args);
 
     void entered_tree() override;
