@@ -1,14 +1,14 @@
 // A storm of queued button presses: Pause then Restart on the play screen, again and again, all
 // posted before the first is handled, as a stuck finger or a synthetic clicker leaves them. Each
 // pair rebuilds the screen and its board, so the cost per pair must not grow with the queue: the
-// cost per pair of 300, 1,000 and 3,000 queued pairs against that of 100 in the same run (goal:
+// cost per pair of 300, 1,000 and 3,000 queued pairs against that of 100 in the same turn (goal:
 // within 15 %).
 #include "screens/play/play_screen.h"
 #include "services/app_state.h"
 
 #include "support/app_window.h"
 #include "support/gui_benchmarks.h"
-#include "support/times_reporter.h"
+#include "support/spread.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace zk;
 using Clock = std::chrono::steady_clock;
@@ -71,6 +72,11 @@ struct App : bench::AppWindow
     quint64 _stamp = 1000;
 };
 
+constexpr int STORMS[] = {100, 300, 1000, 3000};
+// The cost per pair of each storm, a value per turn: every turn runs all four, so a busy spell of
+// the machine slows a storm and its floor alike.
+std::map<int, std::vector<double>> g_ms_per_pair;
+
 void BM_QueuedPauseRestartPairs(benchmark::State &state)
 {
     App app;
@@ -92,61 +98,51 @@ void BM_QueuedPauseRestartPairs(benchmark::State &state)
     app.end_fade();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    const int pairs = int(state.range(0));
     int rebuilt = 0;
     QObject::connect(&app.services->app_state(), &AppState::screen_requested, &app.window, [&] {
         ++rebuilt;
         app.end_fade();
     });
     for (auto _ : state) {
-        rebuilt = 0;
-        for (int i = 0; i < pairs; ++i) {
-            app.post_click(pause_at);
-            app.post_click(restart_at);
+        double turn_s = 0;
+        for (const int pairs : STORMS) {
+            rebuilt = 0;
+            for (int i = 0; i < pairs; ++i) {
+                app.post_click(pause_at);
+                app.post_click(restart_at);
+            }
+            const auto begin = Clock::now();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+            // Nearly every pair must rebuild the screen, or the storm measured nothing.
+            if (rebuilt < pairs * 9 / 10) {
+                state.SkipWithError(("only " + std::to_string(rebuilt) + " restarts").c_str());
+                return;
+            }
+            g_ms_per_pair[pairs].push_back(seconds * 1e3 / pairs);
+            turn_s += seconds;
         }
-        const auto begin = Clock::now();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
-        // Nearly every pair must rebuild the screen, or the storm measured nothing.
-        if (rebuilt < pairs * 9 / 10) {
-            state.SkipWithError(("only " + std::to_string(rebuilt) + " restarts").c_str());
-            break;
-        }
+        state.SetIterationTime(turn_s);
     }
-    state.counters["restarts"] = double(rebuilt);
-    state.counters["s_per_pair"] = benchmark::Counter(double(pairs), benchmark::Counter::kIsIterationInvariantRate
-                                                                         | benchmark::Counter::kInvert);
 }
-constexpr int STORMS[] = {100, 300, 1000, 3000};
-BENCHMARK(BM_QueuedPauseRestartPairs)
-    ->Arg(STORMS[0])
-    ->Arg(STORMS[1])
-    ->Arg(STORMS[2])
-    ->Arg(STORMS[3])
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_QueuedPauseRestartPairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    bench::TimesReporter reporter;
-    bench::run_gui_benchmarks(argc, argv, &reporter);
-    const auto per_pair_ms = [&](int pairs) {
-        const auto found = reporter.ns.find("BM_QueuedPauseRestartPairs/" + std::to_string(pairs) + "/iterations:3/manual_time");
-        return found == reporter.ns.end() ? -1.0 : found->second / 1e6 / pairs;
-    };
-    const double floor = per_pair_ms(STORMS[0]);
-    if (floor > 0) {
-        std::printf("\ncost per queued pause and restart pair (floor: the storm of %d pairs, same run):\n", STORMS[0]);
-        for (int pairs : STORMS) {
-            const double ms = per_pair_ms(pairs);
-            if (ms > 0)
-                std::printf("  %5d pairs  %7.3f ms per pair  x %.2f (goal <= 1.15)%s\n", pairs, ms, ms / floor,
-                            ms / floor <= 1.15 ? "" : "  NOT MET");
-        }
+    bench::run_gui_benchmarks(argc, argv);
+    const std::vector<double> &floor = g_ms_per_pair[STORMS[0]];
+    if (floor.empty())
+        return 0;
+    std::printf("\ncost per queued pause and restart pair, %zu turns\n", floor.size());
+    bench::print_figure_header("the storm of 100 pairs, same turn");
+    for (const int pairs : STORMS) {
+        const std::string name = std::to_string(pairs) + " pairs, ms per pair";
+        const std::vector<double> &values = g_ms_per_pair[pairs];
+        bench::print_figure(name.c_str(), bench::spread_of(values), "ms",
+                            bench::spread_of(bench::paired_ratios(values, floor)), 1.15);
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "empty_call_floor.h"
 #include "support/gui_benchmarks.h"
 #include "support/running_round.h"
+#include "support/spread.h"
 #include "support/timing.h"
 
 #include <benchmark/benchmark.h>
@@ -34,6 +35,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using namespace zk;
 using bench::Clock;
@@ -245,56 +247,74 @@ void BM_NumberRushFrame36(benchmark::State &state)
 }
 BENCHMARK(BM_NumberRushFrame36)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
+// A window of the same size holding one Text that changes: the floor of a rendered frame.
+struct BareWindow
+{
+    BareWindow()
+    {
+        window.resize(1080, 1920);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nText { text: \"0\"; font.pixelSize: 48; color: \"white\" }\n", QUrl());
+        text.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!text)
+            return;
+        text->setParentItem(window.contentItem());
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> text;
+    bool exposed = false;
+};
+
+// Per turn, the mean of a rendered Number Rush frame and of a bare window's rendered frame.
+std::vector<double> g_rendered_us;
+std::vector<double> g_bare_us;
+
 // The same frames as the player gets them: process, then the window's synchronisation (where the
-// tiles that changed paint) and its rendering, by the software scene graph at 1080 x 1920.
+// tiles that changed paint) and its rendering, by the software scene graph at 1080 x 1920. Each
+// turn renders a run of them and then a run of the bare window's, so both see the same machine.
 void BM_NumberRushFrame36Rendered(benchmark::State &state)
 {
     GameRound round(QStringLiteral("number_rush"), 16);
     NumberRushBoard *board = board36_or_skip(state, round);
     if (!board)
         return;
+    BareWindow bare;
+    if (!bare.exposed) {
+        state.SkipWithError("no bare window");
+        return;
+    }
+    constexpr int FRAMES_PER_TURN = 50;
     FrameTimes times;
     qint64 frame = 0;
+    int n = 0;
     for (auto _ : state) {
-        const auto begin = scheduled_frame(round, board, frame++);
-        const QImage shown = round.window.grabWindow();
-        benchmark::DoNotOptimize(shown.constBits());
-        times.add(state, ns_since(begin));
-        keep_going(board);
+        double turn_ns = 0;
+        for (int i = 0; i < FRAMES_PER_TURN; ++i) {
+            const auto begin = scheduled_frame(round, board, frame++);
+            const QImage shown = round.window.grabWindow();
+            benchmark::DoNotOptimize(shown.constBits());
+            turn_ns += ns_since(begin);
+            keep_going(board);
+        }
+        times.add(state, turn_ns / FRAMES_PER_TURN);
+        g_rendered_us.push_back(turn_ns / FRAMES_PER_TURN / 1e3);
+        double bare_ns = 0;
+        for (int i = 0; i < FRAMES_PER_TURN; ++i) {
+            const auto begin = Clock::now();
+            bare.text->setProperty("text", QString::number(n++));
+            const QImage shown = bare.window.grabWindow();
+            benchmark::DoNotOptimize(shown.constBits());
+            bare_ns += ns_since(begin);
+        }
+        g_bare_us.push_back(bare_ns / FRAMES_PER_TURN / 1e3);
     }
     times.set_counters(state, 8.333);
 }
-BENCHMARK(BM_NumberRushFrame36Rendered)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
-
-// The floor of a rendered frame: a window of the same size holding one Text that changes.
-void BM_RenderFloorBareWindow(benchmark::State &state)
-{
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(1080, 1920);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nText { text: \"0\"; font.pixelSize: 48; color: \"white\" }\n", QUrl());
-    std::unique_ptr<QQuickItem> text(qobject_cast<QQuickItem *>(component.create()));
-    if (!text) {
-        state.SkipWithError("no text");
-        return;
-    }
-    text->setParentItem(window.contentItem());
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        state.SkipWithError("window not exposed");
-        return;
-    }
-    int n = 0;
-    for (auto _ : state) {
-        const auto begin = Clock::now();
-        text->setProperty("text", QString::number(n++));
-        const QImage shown = window.grabWindow();
-        benchmark::DoNotOptimize(shown.constBits());
-        state.SetIterationTime(ns_since(begin) / 1e9);
-    }
-}
-BENCHMARK(BM_RenderFloorBareWindow)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumberRushFrame36Rendered)->UseManualTime()->Iterations(15)->Unit(benchmark::kMicrosecond);
 
 // From a touch press entering the window's input filter to the round's next number changing.
 void BM_NumberRushTouchToNext(benchmark::State &state)
@@ -432,10 +452,14 @@ int main(int argc, char **argv)
     std::printf("\n%-24s %12s %12s %10s %11s %11s\n", "figure", "Number Rush", "Fast Tap", "goal", "rush/floor", "tap/floor");
     row("frame (process+paint)", "BM_NumberRushFrame36", "BM_FastTapFrameClassic", 500.0, "BM_PaintFloorOneTile");
     row("touch to next / score", "BM_NumberRushTouchToNext", "BM_FastTapTouchToScore", 50.0, "BM_TouchFloorBareWindow");
-    const double rendered = ns("BM_NumberRushFrame36Rendered");
-    const double render_floor = ns("BM_RenderFloorBareWindow");
-    if (rendered > 0 && render_floor > 0)
-        std::printf("%-24s %9.1f us %12s %7.0f us %9.1f x %11s   (floor: a bare window's rendered frame %.1f us)\n",
-                    "frame with sync+render", rendered / 1e3, "", 8333.0, rendered / render_floor, "", render_floor / 1e3);
+    if (!g_rendered_us.empty()) {
+        const bench::Spread value = bench::spread_of(g_rendered_us);
+        const bench::Spread ratio = bench::spread_of(bench::paired_ratios(g_rendered_us, g_bare_us));
+        std::printf("\n");
+        bench::print_figure_header("a bare window's rendered frame, same turn");
+        std::printf("%-40s %9.2f %9.2f %9.2f %-3s  x %5.2f %5.2f %5.2f  (goal: median within a 120 Hz frame, 8333 us)%s\n",
+                    "Number Rush frame with sync+render", value.min, value.median, value.max, "us", ratio.min,
+                    ratio.median, ratio.max, value.median <= 8333.0 ? "" : "  NOT MET");
+    }
     return 0;
 }

@@ -6,14 +6,15 @@
 #include "app/app_modules.h"
 #include "../tests/support/reaction_timing_rig.h"
 #include "support/gui_benchmarks.h"
+#include "support/spread.h"
 
 #include <benchmark/benchmark.h>
-
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,8 @@ void BM_ReactionTimingError(benchmark::State &state)
         qint64 worst = 0;
         int presses = 0;
         int recorded = 0;
+        std::vector<double> errors_us;
+        std::vector<double> of_half_ms;
         for (int i = 0; i < PRESSES; ++i) {
             const std::optional<qint64> go = rig.await_go();
             if (!go) {
@@ -56,6 +59,8 @@ void BM_ReactionTimingError(benchmark::State &state)
             sum_abs += double(error);
             sum_floor += double(at - (at / 1000) * 1000);
             worst = std::max(worst, error);
+            errors_us.push_back(double(error));
+            of_half_ms.push_back(double(error) / 500.0);
             recorded += reading->recorded ? 1 : 0;
             ++presses;
         }
@@ -67,10 +72,13 @@ void BM_ReactionTimingError(benchmark::State &state)
         state.counters["stamp_rounding_us"] = sum_floor / presses;
         state.counters["unpresented_goes"] = rig.unpresented_goes;
         std::printf("\n%s: %d presses (%d recorded), mean error %.1f us (signed %+.1f us), worst %lld us; "
-                    "the stamps' own rounding %.1f us on average (x %.2f), worst x %.2f of half a millisecond "
-                    "(goal <= 1)\n",
+                    "the stamps' own rounding %.1f us on average (x %.2f)\n",
                     qPrintable(rig.graphics_api()), presses, recorded, sum_abs / presses, sum_signed / presses,
-                    qlonglong(worst), sum_floor / presses, sum_abs / sum_floor, double(worst) / 500.0);
+                    qlonglong(worst), sum_floor / presses, sum_abs / sum_floor);
+        zk::bench::print_figure_header("half a millisecond");
+        // Against a fixed half millisecond: a press read exactly is a ratio of 0, which paired_ratios would drop.
+        zk::bench::print_figure("reaction error, |recorded - true|", zk::bench::spread_of(errors_us), "us",
+                                zk::bench::spread_of(of_half_ms), 1.0, zk::bench::GoalOn::WORST);
     }
 }
 BENCHMARK(BM_ReactionTimingError)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -36,11 +36,17 @@ inline std::vector<double> paired_ratios(const std::vector<double> &values, cons
     return ratios;
 }
 
+// Which of a spread a goal holds for: the typical case, or every case.
+enum class GoalOn { MEDIAN, WORST };
+
 // One line of a figure: its spread in `unit`, then the spread of its ratio to the floor and the goal.
-inline void print_figure(const char *name, const Spread &value, const char *unit, const Spread &ratio, double goal)
+inline void print_figure(const char *name, const Spread &value, const char *unit, const Spread &ratio, double goal,
+                         GoalOn on = GoalOn::MEDIAN)
 {
-    std::printf("%-40s %9.2f %9.2f %9.2f %-3s  x %5.2f %5.2f %5.2f  (goal <= %.2f)%s\n", name, value.min, value.median,
-                value.max, unit, ratio.min, ratio.median, ratio.max, goal, ratio.median <= goal ? "" : "  NOT MET");
+    const double judged = on == GoalOn::MEDIAN ? ratio.median : ratio.max;
+    std::printf("%-40s %9.2f %9.2f %9.2f %-3s  x %5.2f %5.2f %5.2f  (goal: %s <= %.2f)%s\n", name, value.min,
+                value.median, value.max, unit, ratio.min, ratio.median, ratio.max,
+                on == GoalOn::MEDIAN ? "median" : "max", goal, judged <= goal ? "" : "  NOT MET");
 }
 
 inline void print_figure_header(const char *floor)
