@@ -340,8 +340,23 @@ void MainScreen::focus_first(Screen &screen)
         QQuickItem *next = screen.nextItemInFocusChain(true);
         target = next && screen.isAncestorOf(next) ? next : nullptr;
     }
+    QObject::disconnect(_held_focus);
     if (!target)
         return;
+    // A first control held back (the results' buttons while the stars count, or while an ad
+    // plays) takes the keyboard whenever it can be pressed again and nothing else on its screen
+    // holds it.
+    _held_focus = connect(target, &QQuickItem::enabledChanged, this, [this, target, shown = QPointer(&screen)] {
+        QQuickItem *focused = _window ? _window->activeFocusItem() : nullptr;
+        if (target->isEnabled() && shown && shown == _current && (!focused || !shown->isAncestorOf(focused)))
+            give_focus(target);
+    });
+    if (target->isEnabled())
+        give_focus(target);
+}
+
+void MainScreen::give_focus(QQuickItem *target)
+{
     // The focus frame shows only to a player on the keyboard, never after a tap.
     const bool by_keyboard = _keys && _keys->keyboard_in_use();
     target->forceActiveFocus(by_keyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);

@@ -113,6 +113,7 @@ private:
     void load_other_screens();
     void _fail(const QQmlComponent *component);
     void focus_first(Screen &screen);
+    void give_focus(QQuickItem *target);
     void first_frame();
     void release_replaced();
     qint64 now_usec() const;
@@ -135,6 +136,8 @@ private:
     QPointer<QPropertyAnimation> _fade;
     qint64 _requested_usec = 0;
     QMetaObject::Connection _first_frame_hook;
+    // Waits for a screen's first control that was held back, to hand it the keyboard.
+    QMetaObject::Connection _held_focus;
     // Screens taken off display and not deleted yet: the request may have come from inside them.
     QList<QPointer<QQuickItem>> _replaced;
     InputFilter *_input = nullptr;

@@ -221,8 +221,6 @@ ResultsScreen {
         ZkButton {
             id: primary_button
             objectName: "PrimaryButton"
-            // Held back at first, it takes the keyboard once it can be pressed.
-            onEnabledChanged: if (primary_button.enabled) primary_button.forceActiveFocus()
             width: parent.width
             height: UiTokens.button_height_primary
             variation: "PrimaryButton"
