@@ -3,7 +3,10 @@
 // and a first-ever start (a fresh data folder and an empty picture cache), against a bare Qt
 // Quick window of one text built by the same build at the same size. Each start is a fresh
 // process; the cases take turns (interleaved, so a busy machine slows them alike), and each
-// ratio is taken against the bare window's start of the same turn.
+// ratio is taken against the bare window's start of the same turn. A breakdown follows: the
+// time until the first frame begins (the process, the engine, the services and the first
+// screen built) and the time the shown frame takes from its synchronisation to its presenting,
+// each beside the bare window's of the same turn.
 //
 //   bench_startup [--sizes=540x960,1080x1920,2160x3840] [--rounds=30] [benchmark options]
 #include "support/spread.h"
@@ -38,6 +41,10 @@ struct Start
 {
     double first_frame_ms = -1;
     double visible_ms = -1;
+    // Until the first frame's synchronisation begins.
+    double built_ms = -1;
+    // The shown frame, from the start of its synchronisation to its presenting.
+    double drawn_ms = -1;
 };
 
 // One start of the probe with `arguments`, its picture cache in `cache_home`.
@@ -53,9 +60,10 @@ Start start_once(const QStringList &arguments, const QString &cache_home)
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         return {};
     const QList<QByteArray> stamps = child.readAllStandardOutput().trimmed().split(' ');
-    if (stamps.size() != 2)
+    if (stamps.size() != 4)
         return {};
-    return {double(stamps[0].toLongLong() - begin) / 1e6, double(stamps[1].toLongLong() - begin) / 1e6};
+    const auto since = [begin](const QByteArray &stamp) { return double(stamp.toLongLong() - begin) / 1e6; };
+    return {since(stamps[0]), since(stamps[1]), since(stamps[2]), since(stamps[1]) - since(stamps[3])};
 }
 
 struct Case
@@ -66,6 +74,8 @@ struct Case
     bool first_ever = false;
     std::vector<double> first_frame_ms;
     std::vector<double> visible_ms;
+    std::vector<double> built_ms;
+    std::vector<double> drawn_ms;
 };
 
 QStringList game(const QString &data_dir, QSize size, const QStringList &more = {})
@@ -116,17 +126,19 @@ void measure(SizeRun &run, int rounds, const QString &warm_data, const QString &
     const QString size = QStringLiteral("%1x%2").arg(run.size.width()).arg(run.size.height());
     const QStringList bare{QStringLiteral("--bare"), QStringLiteral("--size"), size};
     run.cases = {
-        {"bare window", bare, false, {}, {}},
-        {"home", game(warm_data, run.size), false, {}, {}},
+        {"bare window", bare, false, {}, {}, {}, {}},
+        {"home", game(warm_data, run.size), false, {}, {}, {}, {}},
         {"play (Fast Tap)",
          game(warm_data, run.size,
               {QStringLiteral("--open"), QStringLiteral("play"), QStringLiteral("--game"), QStringLiteral("fast_tap"),
                QStringLiteral("--level"), QStringLiteral("0")}),
          false,
          {},
+         {},
+         {},
          {}},
-        {"bare window, empty cache", bare, true, {}, {}},
-        {"home, first-ever start", {}, true, {}, {}},
+        {"bare window, empty cache", bare, true, {}, {}, {}, {}},
+        {"home, first-ever start", {}, true, {}, {}, {}, {}},
     };
     // One start of each first, unmeasured: the save file and the pictures are written and the
     // disk cache is warm.
@@ -148,6 +160,8 @@ void measure(SizeRun &run, int rounds, const QString &warm_data, const QString &
             // A failed start keeps its turn, so the pairs with the floor stay aligned.
             start.first_frame_ms.push_back(measured.first_frame_ms);
             start.visible_ms.push_back(measured.visible_ms);
+            start.built_ms.push_back(measured.built_ms);
+            start.drawn_ms.push_back(measured.drawn_ms);
         }
     }
 }
@@ -173,6 +187,33 @@ void report(const SizeRun &run, int rounds, const char *platform)
         zk::bench::print_figure(to_visible.c_str(), spread_of(valid(start.visible_ms)), "ms",
                                 spread_of(zk::bench::paired_ratios(start.visible_ms, floor.visible_ms)),
                                 &start == &bare || &start == &bare_cold ? 1.0 : goal);
+    }
+}
+
+// The median of each turn's `values` less the floor's of the same turn.
+double median_over(const std::vector<double> &values, const std::vector<double> &floor)
+{
+    std::vector<double> differences;
+    for (std::size_t i = 0; i < std::min(values.size(), floor.size()); ++i) {
+        if (values[i] > 0 && floor[i] > 0)
+            differences.push_back(values[i] - floor[i]);
+    }
+    return spread_of(differences).median;
+}
+
+// Where the time of each start goes, beside the bare window's: no goal, a guide for the work.
+void report_breakdown(const SizeRun &run)
+{
+    std::printf("\n%-40s %28s %28s\n", "where it goes (median ms, + over the floor)", "until the first frame begins",
+                "shown frame, sync to present");
+    const Case &bare = run.cases[0];
+    const Case &bare_cold = run.cases[3];
+    for (const Case &start : run.cases) {
+        const Case &floor = start.first_ever ? bare_cold : bare;
+        const Spread built = spread_of(valid(start.built_ms));
+        const Spread drawn = spread_of(valid(start.drawn_ms));
+        std::printf("%-40s %18.2f (%+7.2f) %18.2f (%+7.2f)\n", start.name.c_str(), built.median,
+                    median_over(start.built_ms, floor.built_ms), drawn.median, median_over(start.drawn_ms, floor.drawn_ms));
     }
 }
 
@@ -227,7 +268,9 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    for (const auto &run : runs())
+    for (const auto &run : runs()) {
         report(*run, rounds, platform.isEmpty() ? "(default)" : platform.constData());
+        report_breakdown(*run);
+    }
     return 0;
 }

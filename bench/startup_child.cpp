@@ -1,8 +1,10 @@
 // Starts the game as its main does, or with --bare a bare Qt Quick window with one text, and
 // exits as soon as a presented frame shows the requested screen (its opacity above 0, not only
 // the backdrop behind a screen that has yet to fade in). It prints on stdout the monotonic
-// clock's nanoseconds at the first presented frame and at that one. Options after --bare are
-// --size WxH; for the game, the game's own (--open, --game, --level, --data-dir, --size).
+// clock's nanoseconds at the first presented frame, at that one, and at the start of the first
+// frame's and that frame's synchronisation (where building ends and drawing begins). Options
+// after --bare are --size WxH; for the game, the game's own (--open, --game, --level,
+// --data-dir, --size).
 #include "app/app_options.h"
 #include "app/run_game.h"
 #include "screens/main/main_screen.h"
@@ -36,6 +38,8 @@ qint64 monotonic_ns()
 // render loop synchronises, renders and presents one frame before it synchronises the next.
 std::atomic<bool> frame_shows_screen{false};
 std::atomic<qint64> first_frame_ns{0};
+std::atomic<qint64> first_sync_ns{0};
+std::atomic<qint64> sync_ns{0};
 
 // Runs on whichever thread presents the frame; nothing after the visible one matters.
 void presented()
@@ -45,14 +49,25 @@ void presented()
     first_frame_ns.compare_exchange_strong(none, now);
     if (!frame_shows_screen.load())
         return;
-    std::printf("%lld %lld\n", (long long)first_frame_ns.load(), (long long)now);
+    std::printf("%lld %lld %lld %lld\n", (long long)first_frame_ns.load(), (long long)now,
+                (long long)first_sync_ns.load(), (long long)sync_ns.load());
     std::fflush(stdout);
     _exit(0);
+}
+
+// At the start of every frame's synchronisation, on the thread that renders.
+void note_sync()
+{
+    const qint64 now = monotonic_ns();
+    qint64 none = 0;
+    first_sync_ns.compare_exchange_strong(none, now);
+    sync_ns.store(now);
 }
 
 // Called while the GUI thread waits for the frame's synchronisation, so the items hold still.
 void note_whether_screen_shows(QQuickWindow &window)
 {
+    note_sync();
     const auto *root = window.contentItem()->findChild<zk::MainScreen *>();
     const QQuickItem *screen = root ? root->current() : nullptr;
     bool shows = screen && screen->isVisible();
@@ -86,6 +101,7 @@ int bare_window(QGuiApplication &app, QSize size)
     if (!window)
         return 1;
     frame_shows_screen.store(true);
+    QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, &note_sync, Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, &presented, Qt::DirectConnection);
     return app.exec();
 }
