@@ -11,7 +11,9 @@
 #include "../support/round_services.h"
 #include "../support/screen_fixture.h"
 #include "../support/step_driver.h"
+#include "core/ini_document.h"
 #include "core/save_key.h"
+#include "core/save_schema.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -393,6 +395,47 @@ private slots:
         // Experience knows the round opened a level, and the games service got the saved stars.
         QVERIFY(r.value("xp_gained").toInt() > 0);
         QCOMPARE(p.services.play_games.pending_bests().value("stars", 0), qint64(stars));
+    }
+
+    // The round is kept in memory at once, but its write to the file waits for the frame that
+    // shows the end, so the press that ends a round does not wait for the disk; every way the
+    // round can be left before that frame still writes it.
+    void a_round_reaches_the_file_after_the_frame_that_shows_its_end_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("a frame") << "frame";
+        QTest::newRow("the app is sent away") << "away";
+        QTest::newRow("the screen is closed") << "closed";
+    }
+
+    void a_round_reaches_the_file_after_the_frame_that_shows_its_end()
+    {
+        QFETCH(QString, then);
+        Play p("fast_tap", 0);
+        const auto rounds_in_file = [path = p.services.save.path()] {
+            QFile file(path);
+            const std::optional<zk::IniDocument> document =
+                file.open(QIODevice::ReadOnly) ? zk::IniDocument::parse(file.readAll()) : std::nullopt;
+            return document ? document->value(zk::SaveSchema::SECTION, zk::save_key::ROUNDS_PLAYED).toInt() : 0;
+        };
+        p.frames(3.0);
+        p.tap_target();
+        p.frames(10.0);
+        QCOMPARE(p.screen->state(), PlayScreen::ENDING);
+        QCOMPARE(p.services.save.get_value(zk::save_key::ROUNDS_PLAYED).toInt(), 1);
+        QCOMPARE(rounds_in_file(), 0);
+        if (then == "frame") {
+            QSignalSpy frames(&p.quick.window, &QQuickWindow::frameSwapped);
+            p.quick.window.update();
+            QVERIFY(frames.wait());
+            // The write was queued while the frame was synchronised.
+            QCoreApplication::processEvents();
+        } else if (then == "away") {
+            p.screen->app_paused();
+        } else {
+            delete std::exchange(p.screen, nullptr);
+        }
+        QCOMPARE(rounds_in_file(), 1);
     }
 
     void abandoning_a_round_records_nothing_data()

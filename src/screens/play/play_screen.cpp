@@ -13,6 +13,8 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
 
 #include <cmath>
 
@@ -266,6 +268,8 @@ bool PlayScreen::handle_back()
 
 void PlayScreen::app_paused()
 {
+    // A game sent away may be closed before its next frame.
+    write_end();
     if (_state == COUNT_IN || _state == RUNNING)
         pause();
 }
@@ -295,6 +299,7 @@ void PlayScreen::on_board_finished(const QVariantMap &board_record)
 
     // Recorded before the end hold, so a round whose hold is cut short is already saved.
     RoundRecording *recording = services().round_recording;
+    hold_end_write();
     _result = recording ? recording->record_round(_game_id, _level, board_record) : board_record;
 
     _end_left = END_HOLD_SECONDS;
@@ -313,6 +318,23 @@ void PlayScreen::on_board_finished(const QVariantMap &board_record)
     if (!value.isEmpty())
         spoken << value;
     announce(spoken.join(QStringLiteral(". ")));
+}
+
+void PlayScreen::hold_end_write()
+{
+    QQuickWindow *view = window();
+    if (!view)
+        return;
+    _end_write.emplace(services().save_manager);
+    // Queued: it runs once the frame has its items and the render thread draws it; a window that
+    // draws nothing for a while writes all the same.
+    connect(view, &QQuickWindow::afterSynchronizing, this, &PlayScreen::write_end, Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+    QTimer::singleShot(END_WRITE_LATEST_MS, this, &PlayScreen::write_end);
+}
+
+void PlayScreen::write_end()
+{
+    _end_write.reset();
 }
 
 void PlayScreen::announce(const QString &text)

@@ -8,12 +8,15 @@
 #include "services/app_state.h"
 #include "services/feedback.h"
 #include "services/play_games.h"
+#include "services/save_batch.h"
 #include "services/save_manager.h"
 
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace zk {
 
@@ -50,6 +53,8 @@ public:
 
     static constexpr double COUNT_IN_SECONDS = 3.0;
     static constexpr double END_HOLD_SECONDS = 0.9;
+    // The round's write waits for the frame that shows its end at most this long.
+    static constexpr int END_WRITE_LATEST_MS = 200;
     // "GO!" stays for a moment, then fades out.
     static constexpr double GO_HOLD_SECONDS = 0.15;
     static constexpr double GO_FADE_SECONDS = 0.45;
@@ -124,6 +129,8 @@ private:
     void show_big(const QString &text, bool visible, double opacity, bool large = false);
     void update_board_behind();
     void announce(const QString &text);
+    void hold_end_write();
+    void write_end();
     qint64 stamp(qint64 event_usec);
 
     QPointer<QQuickItem> _game_area;
@@ -153,6 +160,9 @@ private:
     bool _big_large = false;
     double _big_opacity = 1.0;
     QVariantMap _result;
+    // The round's one write to the save file, held until the frame that shows the end has been
+    // synchronised, so the press that ends a round never waits for the disk.
+    std::optional<SaveBatch> _end_write;
     QString _announcement;
 };
 
