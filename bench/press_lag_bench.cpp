@@ -69,10 +69,13 @@ public:
             if (!_frames.empty())
                 _frames.back()[std::size_t(step)] = now;
         };
-        QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, [stamp] { stamp(0); }, Qt::DirectConnection);
-        QObject::connect(&window, &QQuickWindow::afterSynchronizing, &window, [stamp] { stamp(1); }, Qt::DirectConnection);
-        QObject::connect(&window, &QQuickWindow::afterRendering, &window, [stamp] { stamp(2); }, Qt::DirectConnection);
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [stamp] { stamp(3); }, Qt::DirectConnection);
+        const auto on = [&window](auto signal, auto slot) {
+            QObject::connect(&window, signal, &window, slot, Qt::DirectConnection);
+        };
+        on(&QQuickWindow::beforeSynchronizing, [stamp] { stamp(0); });
+        on(&QQuickWindow::afterSynchronizing, [stamp] { stamp(1); });
+        on(&QQuickWindow::afterRendering, [stamp] { stamp(2); });
+        on(&QQuickWindow::frameSwapped, [stamp] { stamp(3); });
     }
     int frames() const
     {
@@ -196,13 +199,15 @@ Clock::time_point click(QQuickWindow &window, QPointF at)
 void wait_a_while()
 {
     QEventLoop loop;
-    QTimer::singleShot(int(QRandomGenerator::global()->bounded(3, 40)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    const int ms = int(QRandomGenerator::global()->bounded(3, 40));
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
 // One press measured: `counted` says the model took it, `shows` is checked at each frame.
-bool measure(benchmark::State &state, FrameWatch &watch, FrameSteps &steps, const std::function<Clock::time_point()> &press,
-             const std::function<bool()> &counted, std::function<bool()> shows, Lags &lags)
+bool measure(benchmark::State &state, FrameWatch &watch, FrameSteps &steps,
+             const std::function<Clock::time_point()> &press, const std::function<bool()> &counted,
+             std::function<bool()> shows, Lags &lags)
 {
     const int armed = steps.frames();
     watch.arm(std::move(shows));
@@ -346,12 +351,13 @@ void BM_BareText(benchmark::State &state)
 {
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData(QByteArrayLiteral("import QtQuick\n"
-                                        "Rectangle { color: \"black\"; property int presses: 0\n"
-                                        "  Rectangle { width: 40; height: 40; color: \"grey\"\n"
-                                        "    RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite } }\n"
-                                        "  Text { objectName: \"Count\"; anchors.centerIn: parent; color: \"white\"; text: presses }\n"
-                                        "  MouseArea { anchors.fill: parent; onPressed: presses++ } }"),
+    component.setData(QByteArrayLiteral(
+                          "import QtQuick\n"
+                          "Rectangle { color: \"black\"; property int presses: 0\n"
+                          "  Rectangle { width: 40; height: 40; color: \"grey\"\n"
+                          "    RotationAnimation on rotation { to: 360; duration: 1000; loops: Animation.Infinite } }\n"
+                          "  Text { objectName: \"Count\"; anchors.centerIn: parent; color: \"white\"; text: presses }\n"
+                          "  MouseArea { anchors.fill: parent; onPressed: presses++ } }"),
                       QUrl());
     QQuickWindow window;
     auto *content = qobject_cast<QQuickItem *>(component.create());
@@ -377,8 +383,9 @@ void BM_BareText(benchmark::State &state)
             wait_a_while();
             const int presses = content->property("presses").toInt();
             const QString shown = label->property("text").toString();
+            const auto counted = [&] { return content->property("presses").toInt() == presses + 1; };
             measure(
-                state, watch, steps, [&] { return click(window, at); }, [&] { return content->property("presses").toInt() == presses + 1; },
+                state, watch, steps, [&] { return click(window, at); }, counted,
                 [label, shown] { return label->property("text").toString() != shown; }, lags);
         }
     }

@@ -328,7 +328,8 @@ void PlayScreen::hold_end_write()
     _end_write.emplace(services().save_manager);
     // Queued: it runs once the frame has its items and the render thread draws it; a window that
     // draws nothing for a while writes all the same.
-    connect(view, &QQuickWindow::afterSynchronizing, this, &PlayScreen::write_end, Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+    connect(view, &QQuickWindow::afterSynchronizing, this, &PlayScreen::write_end,
+            Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
     QTimer::singleShot(END_WRITE_LATEST_MS, this, &PlayScreen::write_end);
 }
 
