@@ -9,6 +9,7 @@
 //
 //   bench_press_lag [--presses=200] [--size=WxH]
 #include "../tests/support/reaction_timing_rig.h"
+#include "support/app_window.h"
 #include "support/frame_watch.h"
 #include "support/spread.h"
 
@@ -25,7 +26,6 @@
 #include <QQmlComponent>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <array>
 #include <cstdio>
@@ -33,11 +33,6 @@
 #include <map>
 #include <mutex>
 #include <string>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 using namespace zk;
 using Clock = std::chrono::steady_clock;
@@ -147,21 +142,13 @@ struct Lags
 std::map<std::string, Lags> g_lags;
 
 // The whole app in a window that draws and runs its frames by itself, as the game does.
-struct App
+struct App : bench::AppWindow
 {
-    App()
+    App() : AppWindow(g_size)
     {
-        options.data_dir = dir.path();
-        services = std::make_unique<CompositionRoot>(options);
         services->save_manager().set_value("number_rush_stars", QString(20, '3'));
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        window.resize(g_size);
-        root = MainScreen::create(engine, window, services->screen_services(), services->device());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning("window not exposed");
+        show();
     }
-    ~App() { delete root; }
 
     // A fresh round of `game`, past its count-in; null when there is none.
     PlayScreen *open(const QString &game)
@@ -172,13 +159,6 @@ struct App
             return nullptr;
         return play;
     }
-
-    QTemporaryDir dir;
-    AppOptions options;
-    std::unique_ptr<CompositionRoot> services;
-    QQmlEngine engine;
-    QQuickWindow window;
-    MainScreen *root = nullptr;
 };
 
 // A mouse press and release through the platform's way into Qt, stamped with the moment they are
