@@ -19,16 +19,13 @@ void GameBoard::configure(const QVariantMap &config)
     _config = config;
 }
 
-void GameBoard::start() {}
-
-void GameBoard::pause() {}
-
-void GameBoard::resume() {}
-
 void GameBoard::finish()
 {
+    apply(Command::FINISH);
     report();
 }
+
+void GameBoard::apply(Command) {}
 
 QVariantMap GameBoard::get_result() const
 {

@@ -33,11 +33,11 @@ public:
 
     // Stores the level config record; called once, before the board enters the display tree.
     Q_INVOKABLE virtual void configure(const QVariantMap &config);
-    Q_INVOKABLE virtual void start();
-    Q_INVOKABLE virtual void pause();
-    Q_INVOKABLE virtual void resume();
+    Q_INVOKABLE void start() { apply(Command::START); }
+    Q_INVOKABLE void pause() { apply(Command::PAUSE); }
+    Q_INVOKABLE void resume() { apply(Command::RESUME); }
     // Ends the round at once and reports unless that already happened.
-    Q_INVOKABLE virtual void finish();
+    Q_INVOKABLE void finish();
     Q_INVOKABLE virtual QVariantMap get_result() const;
 
     // Per-frame work with the frame's elapsed seconds.
@@ -74,6 +74,32 @@ signals:
     void announced(const QString &text);
 
 protected:
+    // What the play screen asks of the round.
+    enum class Command { START, PAUSE, RESUME, FINISH };
+
+    // The board's round follows a command; after FINISH the base reports, so no board can end a
+    // round without its record.
+    virtual void apply(Command command);
+    // The round's own start, pause, resume or finish for a command.
+    template <typename Round>
+    static void pass_on(Round &round, Command command)
+    {
+        switch (command) {
+        case Command::START:
+            round.start();
+            break;
+        case Command::PAUSE:
+            round.pause();
+            break;
+        case Command::RESUME:
+            round.resume();
+            break;
+        case Command::FINISH:
+            round.finish();
+            break;
+        }
+    }
+
     // The one way a board reports: sets the reported flag and emits `finished` with
     // get_result(), or does nothing when the board has reported already. Answers whether it did.
     bool report();

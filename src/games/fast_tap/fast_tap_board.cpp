@@ -34,36 +34,16 @@ void FastTapBoard::set_up()
     refresh_labels();
 }
 
-void FastTapBoard::start()
+void FastTapBoard::apply(Command command)
 {
-    _round.start();
-    refresh_labels();
-}
-
-void FastTapBoard::pause()
-{
-    _round.pause();
-    if (_target) {
-        // No frames come while paused: hide the decoy and settle the pulse now.
+    pass_on(_round, command);
+    if (_target && (command == Command::PAUSE || command == Command::FINISH)) {
+        // No frames come while paused or after the end: hide the decoy and settle the discs now.
         _target->advance(0.0, _round.progress(), false);
-        _target->stop_pulse();
+        if (command == Command::PAUSE)
+            _target->stop_pulse();
     }
     refresh_labels();
-}
-
-void FastTapBoard::resume()
-{
-    _round.resume();
-    refresh_labels();
-}
-
-void FastTapBoard::finish()
-{
-    _round.finish();
-    if (_target)
-        _target->advance(0.0, _round.progress(), false);
-    refresh_labels();
-    report();
 }
 
 QVariantMap FastTapBoard::get_result() const

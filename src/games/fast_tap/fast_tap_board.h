@@ -32,13 +32,11 @@ public:
     QString time_text() const { return _time_text; }
     QString score_text() const { return _score_text; }
 
-    void start() override;
-    void pause() override;
-    void resume() override;
-    void finish() override;
     QVariantMap get_result() const override;
 
+    // Moves the round's time on, and the discs with it.
     void process(double delta) override;
+    // Judged against the decoy first, then the lit target; a finger counts once until it lifts.
     void touch_pressed(int finger, QPointF scene_pos, qint64 at_usec) override;
     // The target: Space taps the middle of its lit disc.
     std::optional<QPointF> key_tap_point() const override;
@@ -55,6 +53,8 @@ signals:
 
 protected:
     void set_up() override;
+    // A pause also hides the decoy and settles the pulse, as no frames come while paused.
+    void apply(Command command) override;
 
 private:
     // The time and score texts and the discs' words, after any change of the round.

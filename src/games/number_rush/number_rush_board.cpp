@@ -105,41 +105,23 @@ void NumberRushBoard::clear_tiles()
     _tiles.clear();
 }
 
-void NumberRushBoard::start()
+void NumberRushBoard::apply(Command command)
 {
-    // A round begun again is a new round: fresh tiles in the places the round keeps.
-    const bool touched = std::any_of(_tiles.cbegin(), _tiles.cend(),
-                                     [](const NumberTile *tile) { return tile->is_done() || tile->is_animating(); });
-    if (touched)
-        build_tiles();
-    _round.start();
-    set_tiles_shown(true);
-    refresh_labels();
-}
-
-void NumberRushBoard::pause()
-{
-    if (_round.state() != NumberRushRound::State::RUNNING)
+    using State = NumberRushRound::State;
+    if ((command == Command::PAUSE && _round.state() != State::RUNNING)
+        || (command == Command::RESUME && _round.state() != State::PAUSED))
         return;
-    _round.pause();
-    set_tiles_shown(false);
+    if (command == Command::START) {
+        // A round begun again is a new round: fresh tiles in the places the round keeps.
+        const bool touched = std::any_of(_tiles.cbegin(), _tiles.cend(),
+                                         [](const NumberTile *tile) { return tile->is_done() || tile->is_animating(); });
+        if (touched)
+            build_tiles();
+    }
+    pass_on(_round, command);
+    if (command != Command::FINISH)
+        set_tiles_shown(command != Command::PAUSE);
     refresh_labels();
-}
-
-void NumberRushBoard::resume()
-{
-    if (_round.state() != NumberRushRound::State::PAUSED)
-        return;
-    _round.resume();
-    set_tiles_shown(true);
-    refresh_labels();
-}
-
-void NumberRushBoard::finish()
-{
-    _round.finish();
-    refresh_labels();
-    report();
 }
 
 QVariantMap NumberRushBoard::get_result() const

@@ -54,13 +54,11 @@ public:
     int key_slot() const { return _key_slot; }
     QRectF key_ring() const;
 
-    void start() override;
-    void pause() override;
-    void resume() override;
-    void finish() override;
     QVariantMap get_result() const override;
 
+    // Moves the popping and shaking tiles on and reports a round that is over.
     void process(double delta) override;
+    // Judged by the cell the press lands in, never by a tile's picture.
     void touch_pressed(int finger, QPointF scene_pos, qint64 at_usec) override;
     // Space taps the chosen cell; the arrows move the choice, row by row, with no wrap.
     std::optional<QPointF> key_tap_point() const override;
@@ -84,6 +82,9 @@ signals:
 
 protected:
     void set_up() override;
+    // A round begun again deals fresh tiles in the places the round keeps; a pause hides the
+    // tiles and a resume shows them, each only from the state it leaves.
+    void apply(Command command) override;
 
 private:
     void build_tiles();

@@ -93,29 +93,10 @@ void ReactionTestBoard::watch_window(QQuickWindow *window)
                                [this] { on_frame_swapped(); }, Qt::DirectConnection);
 }
 
-void ReactionTestBoard::start()
+void ReactionTestBoard::apply(Command command)
 {
-    _round.start();
+    pass_on(_round, command);
     refresh();
-}
-
-void ReactionTestBoard::pause()
-{
-    _round.pause();
-    refresh();
-}
-
-void ReactionTestBoard::resume()
-{
-    _round.resume();
-    refresh();
-}
-
-void ReactionTestBoard::finish()
-{
-    _round.finish();
-    refresh();
-    report();
 }
 
 QVariantMap ReactionTestBoard::get_result() const

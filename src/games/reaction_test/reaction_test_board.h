@@ -58,13 +58,12 @@ public:
     double spot_radius() const { return _spot_radius; }
     QColor go_color() const { return _go.go; }
 
-    void start() override;
-    void pause() override;
-    void resume() override;
-    void finish() override;
     QVariantMap get_result() const override;
 
+    // Moves the round on; a go signal whose frame is not presented within GO_FRAME_WAIT_USEC
+    // counts as shown from then.
     void process(double delta) override;
+    // Counts inside the signal panel only, on the spot or beside it.
     void touch_pressed(int finger, QPointF scene_pos, qint64 at_usec) override;
     // A tap anywhere on the panel counts, so Space taps its middle, or the spot while one shows.
     std::optional<QPointF> key_tap_point() const override;
@@ -86,6 +85,7 @@ signals:
 
 protected:
     void set_up() override;
+    void apply(Command command) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
