@@ -21,6 +21,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zk {
 
 GlowText::GlowText(QQuickItem *parent)
@@ -205,25 +209,28 @@ QColor GlowText::glow_color(const QColor &color) const
 
 namespace {
 
-// One layer of the glow (the shadow or the outline): the union of its glyphs' coverage over
-// a device-pixel rectangle, kept as the largest coverage of any glyph at each pixel.
-struct Coverage
+// Adds `n` bytes of `from` into `to`, each sum held at 255: the union of two coverages.
+void add_saturated(uchar *to, const uchar *from, int n)
 {
-    QRect rect;
-    QImage alpha;
-
-    void take(const GlowTextCache::Mask &mask, QPoint at)
-    {
-        const QPoint origin = at + mask.offset - rect.topLeft();
-        const int w = mask.coverage.width();
-        for (int y = 0; y < mask.coverage.height(); ++y) {
-            const uchar *from = mask.coverage.constScanLine(y);
-            uchar *to = alpha.scanLine(origin.y() + y) + origin.x();
-            for (int x = 0; x < w; ++x)
-                to[x] = uchar(std::min(255, to[x] + from[x]));
-        }
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), _mm_adds_epu8(a, b));
     }
-};
+#endif
+    for (; i < n; ++i)
+        to[i] = uchar(std::min(255, to[i] + from[i]));
+}
+
+// The outline's coverage at a pixel of a ring set: the rounded mean of its rings.
+inline uint ring_mean(quint32 rings)
+{
+    static_assert(GlowTextCache::RINGS == 4);
+    const quint32 pairs = (rings & 0x00ff00ff) + ((rings >> 8) & 0x00ff00ff);
+    return ((pairs & 0xffff) + (pairs >> 16) + GlowTextCache::RINGS / 2) / GlowTextCache::RINGS;
+}
 
 // The raster engine's own product of a premultiplied colour and a coverage, rounded the same way.
 inline uint byte_mul(uint x, uint a)
@@ -248,6 +255,29 @@ void split(QPointF at, QPoint &pixel, QPoint &phase)
     pixel = QPoint(int(px), int(py));
     phase = QPoint(int(x - px * N), int(y - py * N));
 }
+
+// The layers a paint adds its glyphs into and the picture it composes, kept for the next paint
+// on the same thread: a score repaints every frame at the same size.
+struct Scratch
+{
+    std::vector<uchar> shadow;
+    std::vector<std::vector<quint32>> rings;
+    std::vector<quint32> glow;
+
+    // Past this, a paint lets its buffers go rather than hold them for a label this large.
+    static constexpr std::size_t KEPT_BYTES = 4u << 20;
+
+    std::size_t bytes() const
+    {
+        std::size_t total = shadow.capacity() + 4 * glow.capacity();
+        for (const auto &layer : rings)
+            total += 4 * layer.capacity();
+        return total;
+    }
+};
+
+// Rows the raster engine blends on the calling thread in one call.
+constexpr int BLEND_BAND = 64;
 
 } // namespace
 
@@ -274,32 +304,29 @@ void GlowText::paint_glow(QPainter &painter) const
         GlowTextCache::Mask mask;
         QPoint at;
     };
-    // The glyphs that glow in one colour, ring by ring.
+    // The glyphs that glow in one colour, each with its rings.
     struct Group
     {
         QColor color;
-        std::vector<Placed> rings[GLOW_RINGS];
-        Coverage ring_layers[GLOW_RINGS];
-        Coverage layer;
+        std::vector<Placed> rings;
     };
     std::vector<Placed> shadows;
     shadows.reserve(std::size_t(glyphs.size()));
-    Coverage shadow_layer;
     std::vector<Group> groups;
+    QRect rect;
     GlowTextCache &cache = GlowTextCache::shared();
-    const auto place = [&](std::vector<Placed> &into, Coverage &layer, const PlacedGlyph &glyph, QPointF origin,
-                           qreal stroke) {
-        QPoint pixel, phase;
-        split(transform.map(origin), pixel, phase);
-        GlowTextCache::Mask mask = cache.mask(glyph.font, glyph.index, stroke, sx, sy, phase);
+    const auto place = [&](std::vector<Placed> &into, GlowTextCache::Mask mask, QPoint pixel) {
         if (mask.coverage.isNull())
             return;
-        layer.rect |= QRect(pixel + mask.offset, mask.coverage.size());
+        rect |= QRect(pixel + mask.offset, mask.coverage.size());
         into.push_back({std::move(mask), pixel});
     };
     for (const PlacedGlyph &glyph : glyphs) {
-        if (shadow)
-            place(shadows, shadow_layer, glyph, glyph.origin + _shadow_offset, 0);
+        QPoint pixel, phase;
+        if (shadow) {
+            split(transform.map(glyph.origin + _shadow_offset), pixel, phase);
+            place(shadows, cache.mask(glyph.font, glyph.index, 0, sx, sy, phase), pixel);
+        }
         if (!outline)
             continue;
         const QColor color = glow_color(glyph.color);
@@ -311,41 +338,33 @@ void GlowText::paint_glow(QPainter &painter) const
             group = groups.end() - 1;
             group->color = color;
         }
-        for (int ring = 0; ring < GLOW_RINGS; ++ring)
-            place(group->rings[ring], group->ring_layers[ring], glyph, glyph.origin,
-                  2.0 * _outline_size * (ring + 1) / GLOW_RINGS);
+        split(transform.map(glyph.origin), pixel, phase);
+        place(group->rings, cache.rings(glyph.font, glyph.index, _outline_size, sx, sy, phase), pixel);
     }
-    QRect rect = shadow_layer.rect;
-    for (const Group &group : groups)
-        for (const Coverage &layer : group.ring_layers)
-            rect |= layer.rect;
     if (rect.isEmpty())
         return;
-    const auto fill = [&](Coverage &layer, const std::vector<Placed> &masks) {
-        layer.rect = rect;
-        layer.alpha = QImage(rect.size(), QImage::Format_Alpha8);
-        layer.alpha.fill(0);
-        for (const Placed &placed : masks)
-            layer.take(placed.mask, placed.at);
+
+    thread_local Scratch scratch;
+    const int w = rect.width();
+    const int h = rect.height();
+    const std::size_t pixels = std::size_t(w) * std::size_t(h);
+    const auto take = [&](uchar *layer, int bytes_per_pixel, const Placed &placed) {
+        const QImage &coverage = placed.mask.coverage;
+        const QPoint origin = placed.at + placed.mask.offset - rect.topLeft();
+        const int row = coverage.width() * bytes_per_pixel;
+        for (int y = 0; y < coverage.height(); ++y)
+            add_saturated(layer + (std::size_t(origin.y() + y) * std::size_t(w) + std::size_t(origin.x())) * bytes_per_pixel,
+                          coverage.constScanLine(y), row);
     };
-    fill(shadow_layer, shadows);
-    // Each ring adds its share of the outline's coverage: full at the text, fading outwards.
-    for (Group &group : groups) {
-        for (int ring = 0; ring < GLOW_RINGS; ++ring)
-            fill(group.ring_layers[ring], group.rings[ring]);
-        fill(group.layer, {});
-        for (int y = 0; y < rect.height(); ++y) {
-            const uchar *from[GLOW_RINGS];
-            for (int ring = 0; ring < GLOW_RINGS; ++ring)
-                from[ring] = group.ring_layers[ring].alpha.constScanLine(y);
-            uchar *to = group.layer.alpha.scanLine(y);
-            for (int x = 0; x < rect.width(); ++x) {
-                int sum = GLOW_RINGS / 2;
-                for (const uchar *row : from)
-                    sum += row[x];
-                to[x] = uchar(sum / GLOW_RINGS);
-            }
-        }
+    scratch.shadow.assign(pixels, 0);
+    for (const Placed &placed : shadows)
+        take(scratch.shadow.data(), 1, placed);
+    if (scratch.rings.size() < groups.size())
+        scratch.rings.resize(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        scratch.rings[g].assign(pixels, 0);
+        for (const Placed &placed : groups[g].rings)
+            take(reinterpret_cast<uchar *>(scratch.rings[g].data()), GlowTextCache::RINGS, placed);
     }
 
     // Each colour's outline over the shadow over nothing, blended as the raster engine blends a
@@ -360,31 +379,30 @@ void GlowText::paint_glow(QPainter &painter) const
         for (uint c = 0; c < 256; ++c)
             outline_of[g][c] = byte_mul(color, c);
     }
-    QImage glow(rect.size(), QImage::Format_ARGB32_Premultiplied);
-    glow.fill(0);
-    std::vector<const uchar *> o(groups.size());
-    for (int y = 0; y < rect.height(); ++y) {
-        const uchar *s = shadow_layer.alpha.constScanLine(y);
+    scratch.glow.resize(pixels);
+    std::vector<const quint32 *> o(groups.size());
+    for (int y = 0; y < h; ++y) {
+        const std::size_t start = std::size_t(y) * std::size_t(w);
+        const uchar *s = scratch.shadow.data() + start;
         for (std::size_t g = 0; g < groups.size(); ++g)
-            o[g] = groups[g].layer.alpha.constScanLine(y);
-        uint *to = reinterpret_cast<uint *>(glow.scanLine(y));
-        for (int x = 0; x < rect.width(); ++x) {
+            o[g] = scratch.rings[g].data() + start;
+        quint32 *to = scratch.glow.data() + start;
+        for (int x = 0; x < w; ++x) {
             // Most of the box is bare.
-            if (x + 8 <= rect.width()) {
-                quint64 bare, ink;
-                std::memcpy(&bare, s + x, 8);
-                for (const uchar *row : o) {
-                    std::memcpy(&ink, row + x, 8);
-                    bare |= ink;
-                }
+            if (x + 4 <= w) {
+                quint32 bare;
+                std::memcpy(&bare, s + x, 4);
+                for (const quint32 *row : o)
+                    bare |= row[x] | row[x + 1] | row[x + 2] | row[x + 3];
                 if (!bare) {
-                    x += 7;
+                    std::fill_n(to + x, 4, 0u);
+                    x += 3;
                     continue;
                 }
             }
             uint pixel = shadow_of[s[x]];
             for (std::size_t g = 0; g < groups.size(); ++g) {
-                const uchar c = o[g][x];
+                const uint c = ring_mean(o[g][x]);
                 if (!c)
                     continue;
                 const uint over = outline_of[g][c];
@@ -393,10 +411,17 @@ void GlowText::paint_glow(QPainter &painter) const
             to[x] = pixel;
         }
     }
+    const QImage glow(reinterpret_cast<const uchar *>(scratch.glow.data()), w, h, w * 4,
+                      QImage::Format_ARGB32_Premultiplied);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(rect.topLeft(), glow);
+    // In bands low enough that the raster engine blends each on this thread: handing a taller
+    // image to its pool of threads costs more in waking them than the blend itself.
+    for (int y = 0; y < h; y += BLEND_BAND)
+        painter.drawImage(rect.topLeft() + QPoint(0, y), glow, QRect(0, y, w, std::min(BLEND_BAND, h - y)));
     painter.restore();
+    if (scratch.bytes() > Scratch::KEPT_BYTES)
+        scratch = Scratch();
 }
 
 void GlowText::paint_glow_paths(QPainter &painter, const QList<PlacedGlyph> &glyphs) const

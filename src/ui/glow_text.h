@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include "ui/glow_text_cache.h"
+
 #include <QFont>
 #include <QPainterPath>
 #include <QPointF>
@@ -98,7 +100,7 @@ public:
 
     // The outline fades from the text's edge outwards in this many rings of equal width, so it
     // reads as a glow of its colour instead of a band of that colour dimmed over the background.
-    static constexpr int GLOW_RINGS = 4;
+    static constexpr int GLOW_RINGS = GlowTextCache::RINGS;
 
     // Paints the glow in this item's coordinates (its box at 0,0): the shadow, and the outline
     // over it, each ring and the shadow the union of its glyphs' masks from the shared cache.

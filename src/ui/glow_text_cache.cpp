@@ -21,7 +21,7 @@ qint64 fixed(qreal value)
 
 size_t qHash(const GlowTextCache::Key &key, size_t seed)
 {
-    return qHashMulti(seed, key.glyph, key.stroke, key.sx, key.sy, key.phase.x(), key.phase.y(), key.pixel_size,
+    return qHashMulti(seed, key.glyph, key.stroke, key.rings, key.sx, key.sy, key.phase.x(), key.phase.y(), key.pixel_size,
                       key.family);
 }
 
@@ -35,7 +35,23 @@ GlowTextCache::Mask GlowTextCache::mask(const QRawFont &font, quint32 glyph, qre
                                         QPoint phase)
 {
     Key key{font.familyName(), font.styleName(), fixed(font.pixelSize()), font.weight(), int(font.style()),
-            glyph,             fixed(stroke_width), fixed(sx),          fixed(sy),     phase};
+            glyph,             fixed(stroke_width), false,               fixed(sx),     fixed(sy),
+            phase};
+    return find_or_make(std::move(key), 1, [&] { return render(font, glyph, stroke_width, sx, sy, phase); });
+}
+
+GlowTextCache::Mask GlowTextCache::rings(const QRawFont &font, quint32 glyph, qreal outline_size, qreal sx, qreal sy,
+                                         QPoint phase)
+{
+    Key key{font.familyName(), font.styleName(), fixed(font.pixelSize()), font.weight(), int(font.style()),
+            glyph,             fixed(outline_size), true,                fixed(sx),     fixed(sy),
+            phase};
+    return find_or_make(std::move(key), RINGS,
+                        [&] { return render_rings(font, glyph, outline_size, sx, sy, phase); });
+}
+
+GlowTextCache::Mask GlowTextCache::find_or_make(Key key, int weight, const std::function<Mask()> &make)
+{
     {
         QMutexLocker lock(&_mutex);
         const auto found = _masks.constFind(key);
@@ -44,10 +60,14 @@ GlowTextCache::Mask GlowTextCache::mask(const QRawFont &font, quint32 glyph, qre
     }
     // Drawn outside the lock: two painters that miss the same glyph at once draw it twice,
     // which is cheaper than making every other painter wait.
-    Mask made = render(font, glyph, stroke_width, sx, sy, phase);
+    Mask made = make();
     QMutexLocker lock(&_mutex);
-    if (_masks.size() >= CAPACITY)
+    if (_weight + weight > CAPACITY) {
         _masks.clear();
+        _weight = 0;
+    }
+    if (!_masks.contains(key))
+        _weight += weight;
     _masks.insert(std::move(key), made);
     return made;
 }
@@ -82,16 +102,49 @@ GlowTextCache::Mask GlowTextCache::render(const QRawFont &font, quint32 glyph, q
     return mask;
 }
 
+GlowTextCache::Mask GlowTextCache::render_rings(const QRawFont &font, quint32 glyph, qreal outline_size, qreal sx,
+                                                qreal sy, QPoint phase)
+{
+    Mask each[RINGS];
+    QRect bounds;
+    for (int ring = 0; ring < RINGS; ++ring) {
+        each[ring] = render(font, glyph, 2.0 * outline_size * (ring + 1) / RINGS, sx, sy, phase);
+        if (!each[ring].coverage.isNull())
+            bounds |= QRect(each[ring].offset, each[ring].coverage.size());
+    }
+    if (bounds.isEmpty())
+        return {};
+    static_assert(RINGS == 4, "a ring set keeps one ring in each byte of a 32-bit pixel");
+    Mask set;
+    set.offset = bounds.topLeft();
+    set.coverage = QImage(bounds.size(), QImage::Format_ARGB32);
+    set.coverage.fill(0);
+    for (int ring = 0; ring < RINGS; ++ring) {
+        const QImage &coverage = each[ring].coverage;
+        if (coverage.isNull())
+            continue;
+        const QPoint at = each[ring].offset - bounds.topLeft();
+        for (int y = 0; y < coverage.height(); ++y) {
+            const uchar *from = coverage.constScanLine(y);
+            uchar *to = set.coverage.scanLine(at.y() + y) + RINGS * at.x() + ring;
+            for (int x = 0; x < coverage.width(); ++x)
+                to[RINGS * x] = from[x];
+        }
+    }
+    return set;
+}
+
 int GlowTextCache::size() const
 {
     QMutexLocker lock(&_mutex);
-    return int(_masks.size());
+    return _weight;
 }
 
 void GlowTextCache::clear()
 {
     QMutexLocker lock(&_mutex);
     _masks.clear();
+    _weight = 0;
 }
 
 } // namespace zk

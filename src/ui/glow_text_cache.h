@@ -8,6 +8,8 @@
 #include <QRawFont>
 #include <QString>
 
+#include <functional>
+
 namespace zk {
 
 // Coverage masks of single glyphs, filled or stroked, as the raster engine draws them at one
@@ -19,12 +21,16 @@ class GlowTextCache
 public:
     // Sub-pixel phases are kept in steps of 1/PHASE_STEPS of a device pixel.
     static constexpr int PHASE_STEPS = 256;
-    // Past this many masks the cache starts again, so text that never repeats stays bounded.
+    // Past this many masks the cache starts again, so text that never repeats stays bounded. A
+    // glyph's set of rings counts as RINGS masks.
     static constexpr int CAPACITY = 1024;
+    // An outline fades out in this many rings, each one byte of a ring set's pixel.
+    static constexpr int RINGS = 4;
 
     struct Mask
     {
-        // Format_Alpha8 coverage; null for a glyph without ink.
+        // Format_Alpha8 coverage, or for a ring set RINGS bytes a pixel, ring by ring from the
+        // innermost; null for a glyph without ink.
         QImage coverage;
         // Where the mask's top-left lies from the device pixel the glyph origin fell into.
         QPoint offset;
@@ -36,6 +42,9 @@ public:
     // caps, scaled by sx and sy, its origin `phase` (0..PHASE_STEPS-1 each way) steps into the
     // pixel.
     Mask mask(const QRawFont &font, quint32 glyph, qreal stroke_width, qreal sx, qreal sy, QPoint phase);
+    // The glyph's masks stroked 2 * outline_size * (ring + 1) / RINGS wide, ring 0 to RINGS - 1,
+    // in one picture over the widest one's pixels: a label lays all of them at the same place.
+    Mask rings(const QRawFont &font, quint32 glyph, qreal outline_size, qreal sx, qreal sy, QPoint phase);
 
     int size() const;
     void clear();
@@ -52,13 +61,14 @@ private:
         int style = 0;
         quint32 glyph = 0;
         qint64 stroke = 0;
+        bool rings = false;
         qint64 sx = 0;
         qint64 sy = 0;
         QPoint phase;
 
         bool operator==(const Key &other) const
         {
-            return glyph == other.glyph && stroke == other.stroke && sx == other.sx && sy == other.sy &&
+            return glyph == other.glyph && stroke == other.stroke && rings == other.rings && sx == other.sx && sy == other.sy &&
                    phase == other.phase && pixel_size == other.pixel_size && weight == other.weight &&
                    style == other.style && family == other.family && style_name == other.style_name;
         }
@@ -66,9 +76,14 @@ private:
     friend size_t qHash(const Key &key, size_t seed);
 
     static Mask render(const QRawFont &font, quint32 glyph, qreal stroke_width, qreal sx, qreal sy, QPoint phase);
+    static Mask render_rings(const QRawFont &font, quint32 glyph, qreal outline_size, qreal sx, qreal sy,
+                             QPoint phase);
+    Mask find_or_make(Key key, int weight, const std::function<Mask()> &make);
 
     mutable QMutex _mutex;
     QHash<Key, Mask> _masks;
+    // Masks held, a ring set counting as RINGS.
+    int _weight = 0;
 };
 
 } // namespace zk
