@@ -15,7 +15,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -244,6 +243,119 @@ inline uint byte_mul(uint x, uint a)
     return x | t;
 }
 
+#if defined(__SSE2__)
+// byte_mul() of four pixels, each by its own coverage (0 to 255 in each 32-bit lane).
+inline __m128i byte_mul4(__m128i x, __m128i a)
+{
+    const __m128i a16 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    const __m128i channels = _mm_set1_epi32(0x00ff00ff);
+    const __m128i half = _mm_set1_epi16(0x80);
+    __m128i lo = _mm_mullo_epi16(_mm_and_si128(x, channels), a16);
+    __m128i hi = _mm_mullo_epi16(_mm_srli_epi16(x, 8), a16);
+    lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), half), 8);
+    hi = _mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), half);
+    return _mm_or_si128(lo, _mm_andnot_si128(channels, hi));
+}
+
+// ring_mean() of four pixels.
+inline __m128i ring_mean4(__m128i rings)
+{
+    const __m128i bytes = _mm_set1_epi32(0x00ff00ff);
+    const __m128i pairs = _mm_add_epi32(_mm_and_si128(rings, bytes), _mm_and_si128(_mm_srli_epi32(rings, 8), bytes));
+    const __m128i sum = _mm_add_epi32(_mm_and_si128(pairs, _mm_set1_epi32(0xffff)), _mm_srli_epi32(pairs, 16));
+    return _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(GlowTextCache::RINGS / 2)), 2);
+}
+#endif
+
+// One row of the glow: the shadow's coverage `s` in `shadow_color`, and over it each colour's
+// rings in its colour. An outline of no coverage leaves what lies below as it is, since a
+// product with full coverage gives back the same colour.
+void compose_row(const uchar *s, const std::vector<const quint32 *> &rings, uint shadow_color,
+                 const std::vector<uint> &colors, quint32 *to, int w)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i shadow = _mm_set1_epi32(int(shadow_color));
+    for (; x + 4 <= w; x += 4) {
+        int shadow_bytes;
+        std::memcpy(&shadow_bytes, s + x, 4);
+        __m128i bare = _mm_cvtsi32_si128(shadow_bytes);
+        for (const quint32 *row : rings)
+            bare = _mm_or_si128(bare, _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + x)));
+        // Most of the box is bare.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(bare, zero)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), zero);
+            continue;
+        }
+        const __m128i coverage =
+            _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(shadow_bytes), zero), zero);
+        __m128i pixel = byte_mul4(shadow, coverage);
+        for (std::size_t g = 0; g < rings.size(); ++g) {
+            const __m128i over = byte_mul4(_mm_set1_epi32(int(colors[g])),
+                                           ring_mean4(_mm_loadu_si128(reinterpret_cast<const __m128i *>(rings[g] + x))));
+            const __m128i rest = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(over, 24));
+            pixel = _mm_add_epi32(over, byte_mul4(pixel, rest));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), pixel);
+    }
+#endif
+    for (; x < w; ++x) {
+        uint pixel = byte_mul(shadow_color, s[x]);
+        for (std::size_t g = 0; g < rings.size(); ++g) {
+            const uint over = byte_mul(colors[g], ring_mean(rings[g][x]));
+            pixel = over + byte_mul(pixel, qAlpha(~over));
+        }
+        to[x] = pixel;
+    }
+}
+
+// compose_row() for one colour of outline, from the glow of each pair of shadow and outline
+// coverage in `table` (shadow coverage times 256 plus outline coverage).
+void compose_row(const uchar *s, const quint32 *rings, const std::vector<uint> &table, quint32 *to, int w)
+{
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+        quint32 shadow_bytes;
+        std::memcpy(&shadow_bytes, s + x, 4);
+        // Most of the box is bare.
+        if (!(shadow_bytes | rings[x] | rings[x + 1] | rings[x + 2] | rings[x + 3])) {
+            std::fill_n(to + x, 4, 0u);
+            continue;
+        }
+        for (int i = x; i < x + 4; ++i)
+            to[i] = table[std::size_t(s[i]) << 8 | ring_mean(rings[i])];
+    }
+    for (; x < w; ++x)
+        to[x] = table[std::size_t(s[x]) << 8 | ring_mean(rings[x])];
+}
+
+// The glow of every pair of shadow and outline coverage for one pair of colours, made once for
+// the colours a thread paints in last: a label keeps its colours from frame to frame.
+const std::vector<uint> &glow_table(uint shadow_color, uint color)
+{
+    struct Table
+    {
+        uint shadow_color = 0;
+        uint color = 0;
+        std::vector<uint> glow;
+    };
+    thread_local Table table;
+    if (table.glow.empty() || table.shadow_color != shadow_color || table.color != color) {
+        table.shadow_color = shadow_color;
+        table.color = color;
+        table.glow.resize(256 * 256);
+        for (uint s = 0; s < 256; ++s) {
+            const uint below = byte_mul(shadow_color, s);
+            for (uint c = 0; c < 256; ++c) {
+                const uint over = byte_mul(color, c);
+                table.glow[s << 8 | c] = over + byte_mul(below, qAlpha(~over));
+            }
+        }
+    }
+    return table.glow;
+}
+
 // Device position `at` split into its whole pixel and its sub-pixel phase.
 void split(QPointF at, QPoint &pixel, QPoint &phase)
 {
@@ -369,47 +481,21 @@ void GlowText::paint_glow(QPainter &painter) const
 
     // Each colour's outline over the shadow over nothing, blended as the raster engine blends a
     // filled path of each colour: colour times coverage, then source over.
-    const uint shadow_color = qPremultiply(_shadow_color.rgba64()).toArgb32();
-    uint shadow_of[256];
-    for (uint c = 0; c < 256; ++c)
-        shadow_of[c] = shadow ? byte_mul(shadow_color, c) : 0;
-    std::vector<std::array<uint, 256>> outline_of(groups.size());
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const uint color = qPremultiply(groups[g].color.rgba64()).toArgb32();
-        for (uint c = 0; c < 256; ++c)
-            outline_of[g][c] = byte_mul(color, c);
-    }
+    const uint shadow_color = shadow ? qPremultiply(_shadow_color.rgba64()).toArgb32() : 0;
+    std::vector<uint> colors(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        colors[g] = qPremultiply(groups[g].color.rgba64()).toArgb32();
     scratch.glow.resize(pixels);
-    std::vector<const quint32 *> o(groups.size());
+    std::vector<const quint32 *> rows(groups.size());
     for (int y = 0; y < h; ++y) {
         const std::size_t start = std::size_t(y) * std::size_t(w);
-        const uchar *s = scratch.shadow.data() + start;
         for (std::size_t g = 0; g < groups.size(); ++g)
-            o[g] = scratch.rings[g].data() + start;
-        quint32 *to = scratch.glow.data() + start;
-        for (int x = 0; x < w; ++x) {
-            // Most of the box is bare.
-            if (x + 4 <= w) {
-                quint32 bare;
-                std::memcpy(&bare, s + x, 4);
-                for (const quint32 *row : o)
-                    bare |= row[x] | row[x + 1] | row[x + 2] | row[x + 3];
-                if (!bare) {
-                    std::fill_n(to + x, 4, 0u);
-                    x += 3;
-                    continue;
-                }
-            }
-            uint pixel = shadow_of[s[x]];
-            for (std::size_t g = 0; g < groups.size(); ++g) {
-                const uint c = ring_mean(o[g][x]);
-                if (!c)
-                    continue;
-                const uint over = outline_of[g][c];
-                pixel = over + byte_mul(pixel, qAlpha(~over));
-            }
-            to[x] = pixel;
-        }
+            rows[g] = scratch.rings[g].data() + start;
+        if (groups.size() == 1)
+            compose_row(scratch.shadow.data() + start, rows[0], glow_table(shadow_color, colors[0]),
+                        scratch.glow.data() + start, w);
+        else
+            compose_row(scratch.shadow.data() + start, rows, shadow_color, colors, scratch.glow.data() + start, w);
     }
     const QImage glow(reinterpret_cast<const uchar *>(scratch.glow.data()), w, h, w * 4,
                       QImage::Format_ARGB32_Premultiplied);
