@@ -6,7 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QRawFont>
@@ -357,37 +356,6 @@ const std::vector<uint> &glow_table(uint shadow_color, uint color)
     return table.glow;
 }
 
-// Lays `n` premultiplied pixels over `to` as the raster engine's source-over does.
-void blend_row(const quint32 *from, quint32 *to, int n)
-{
-    for (int x = 0; x < n; ++x) {
-        const uint pixel = from[x];
-        if (pixel)
-            to[x] = pixel + byte_mul(to[x], qAlpha(~pixel));
-    }
-}
-
-// The painter's image when the glow may be laid straight into its pixels, as drawing an image
-// there would: premultiplied pixels one to a unit, painted over with no clip, opacity or other
-// mode, and held by nothing else.
-QImage *blend_target(QPainter &painter)
-{
-    QPaintDevice *device = painter.device();
-    if (!device || device->devType() != QInternal::Image)
-        return nullptr;
-    auto *image = static_cast<QImage *>(device);
-    if (image->format() != QImage::Format_ARGB32_Premultiplied || image->devicePixelRatio() != 1.0
-        || !image->isDetached())
-        return nullptr;
-    if (painter.hasClipping() || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return nullptr;
-    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster
-        || !painter.paintEngine()->systemClip().isEmpty())
-        return nullptr;
-    return image;
-}
-
 // Device position `at` split into its whole pixel and its sub-pixel phase.
 void split(QPointF at, QPoint &pixel, QPoint &phase)
 {
@@ -517,38 +485,27 @@ void GlowText::paint_glow(QPainter &painter) const
     std::vector<uint> colors(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g)
         colors[g] = qPremultiply(groups[g].color.rgba64()).toArgb32();
-    std::vector<const quint32 *> rings(groups.size());
-    const auto compose = [&](int y, quint32 *to) {
+    scratch.glow.resize(pixels);
+    std::vector<const quint32 *> rows(groups.size());
+    for (int y = 0; y < h; ++y) {
         const std::size_t start = std::size_t(y) * std::size_t(w);
         for (std::size_t g = 0; g < groups.size(); ++g)
-            rings[g] = scratch.rings[g].data() + start;
+            rows[g] = scratch.rings[g].data() + start;
         if (groups.size() == 1)
-            compose_row(scratch.shadow.data() + start, rings[0], glow_table(shadow_color, colors[0]), to, w);
+            compose_row(scratch.shadow.data() + start, rows[0], glow_table(shadow_color, colors[0]),
+                        scratch.glow.data() + start, w);
         else
-            compose_row(scratch.shadow.data() + start, rings, shadow_color, colors, to, w);
-    };
-    if (QImage *target = blend_target(painter)) {
-        const QRect onto = rect & target->rect();
-        scratch.glow.resize(std::size_t(w));
-        for (int y = onto.top(); y <= onto.bottom(); ++y) {
-            compose(y - rect.top(), scratch.glow.data());
-            blend_row(scratch.glow.data() + (onto.left() - rect.left()),
-                      reinterpret_cast<quint32 *>(target->scanLine(y)) + onto.left(), onto.width());
-        }
-    } else {
-        scratch.glow.resize(pixels);
-        for (int y = 0; y < h; ++y)
-            compose(y, scratch.glow.data() + std::size_t(y) * std::size_t(w));
-        const QImage glow(reinterpret_cast<const uchar *>(scratch.glow.data()), w, h, w * 4,
-                          QImage::Format_ARGB32_Premultiplied);
-        painter.save();
-        painter.resetTransform();
-        // In bands low enough that the raster engine blends each on this thread: handing a taller
-        // image to its pool of threads costs more in waking them than the blend itself.
-        for (int y = 0; y < h; y += BLEND_BAND)
-            painter.drawImage(rect.topLeft() + QPoint(0, y), glow, QRect(0, y, w, std::min(BLEND_BAND, h - y)));
-        painter.restore();
+            compose_row(scratch.shadow.data() + start, rows, shadow_color, colors, scratch.glow.data() + start, w);
     }
+    const QImage glow(reinterpret_cast<const uchar *>(scratch.glow.data()), w, h, w * 4,
+                      QImage::Format_ARGB32_Premultiplied);
+    painter.save();
+    painter.resetTransform();
+    // In bands low enough that the raster engine blends each on this thread: handing a taller
+    // image to its pool of threads costs more in waking them than the blend itself.
+    for (int y = 0; y < h; y += BLEND_BAND)
+        painter.drawImage(rect.topLeft() + QPoint(0, y), glow, QRect(0, y, w, std::min(BLEND_BAND, h - y)));
+    painter.restore();
     if (scratch.bytes() > Scratch::KEPT_BYTES)
         scratch = Scratch();
 }
