@@ -310,24 +310,25 @@ void compose_row(const uchar *s, const std::vector<const quint32 *> &rings, uint
     }
 }
 
-// compose_row() for one colour of outline, from the glow of each pair of shadow and outline
-// coverage in `table` (shadow coverage times 256 plus outline coverage).
-void compose_row(const uchar *s, const quint32 *rings, const std::vector<uint> &table, quint32 *to, int w)
+// compose_row() for one colour of outline, whose coverage is `c`, from the glow of each pair of
+// shadow and outline coverage in `table` (shadow coverage times 256 plus outline coverage).
+void compose_row(const uchar *s, const uchar *c, const std::vector<uint> &table, quint32 *to, int w)
 {
     int x = 0;
     for (; x + 4 <= w; x += 4) {
-        quint32 shadow_bytes;
+        quint32 shadow_bytes, outline_bytes;
         std::memcpy(&shadow_bytes, s + x, 4);
+        std::memcpy(&outline_bytes, c + x, 4);
         // Most of the box is bare.
-        if (!(shadow_bytes | rings[x] | rings[x + 1] | rings[x + 2] | rings[x + 3])) {
+        if (!(shadow_bytes | outline_bytes)) {
             std::fill_n(to + x, 4, 0u);
             continue;
         }
         for (int i = x; i < x + 4; ++i)
-            to[i] = table[std::size_t(s[i]) << 8 | ring_mean(rings[i])];
+            to[i] = table[std::size_t(s[i]) << 8 | c[i]];
     }
     for (; x < w; ++x)
-        to[x] = table[std::size_t(s[x]) << 8 | ring_mean(rings[x])];
+        to[x] = table[std::size_t(s[x]) << 8 | c[x]];
 }
 
 // The glow of every pair of shadow and outline coverage for one pair of colours, made once for
@@ -373,6 +374,10 @@ void split(QPointF at, QPoint &pixel, QPoint &phase)
 struct Scratch
 {
     std::vector<uchar> shadow;
+    // A one-colour glow's outline coverage, and its rings' union where two glyphs' rings meet.
+    std::vector<uchar> outline;
+    std::vector<quint32> meeting;
+    // A glow of several colours: each colour's rings.
     std::vector<std::vector<quint32>> rings;
     std::vector<quint32> glow;
 
@@ -381,7 +386,7 @@ struct Scratch
 
     std::size_t bytes() const
     {
-        std::size_t total = shadow.capacity() + 4 * glow.capacity();
+        std::size_t total = shadow.capacity() + outline.capacity() + 4 * meeting.capacity() + 4 * glow.capacity();
         for (const auto &layer : rings)
             total += 4 * layer.capacity();
         return total;
@@ -471,14 +476,6 @@ void GlowText::paint_glow(QPainter &painter) const
     scratch.shadow.assign(pixels, 0);
     for (const Placed &placed : shadows)
         take(scratch.shadow.data(), 1, placed);
-    if (scratch.rings.size() < groups.size())
-        scratch.rings.resize(groups.size());
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        scratch.rings[g].assign(pixels, 0);
-        for (const Placed &placed : groups[g].rings)
-            take(reinterpret_cast<uchar *>(scratch.rings[g].data()), GlowTextCache::RINGS, placed);
-    }
-
     // Each colour's outline over the shadow over nothing, blended as the raster engine blends a
     // filled path of each colour: colour times coverage, then source over.
     const uint shadow_color = shadow ? qPremultiply(_shadow_color.rgba64()).toArgb32() : 0;
@@ -486,16 +483,69 @@ void GlowText::paint_glow(QPainter &painter) const
     for (std::size_t g = 0; g < groups.size(); ++g)
         colors[g] = qPremultiply(groups[g].color.rgba64()).toArgb32();
     scratch.glow.resize(pixels);
-    std::vector<const quint32 *> rows(groups.size());
-    for (int y = 0; y < h; ++y) {
-        const std::size_t start = std::size_t(y) * std::size_t(w);
-        for (std::size_t g = 0; g < groups.size(); ++g)
-            rows[g] = scratch.rings[g].data() + start;
-        if (groups.size() == 1)
-            compose_row(scratch.shadow.data() + start, rows[0], glow_table(shadow_color, colors[0]),
+    if (groups.size() <= 1) {
+        // Where one glyph's rings lie alone the outline is their mean, kept with them; where two
+        // glyphs' rings meet it is the mean of the rings' union, made here.
+        scratch.outline.assign(pixels, 0);
+        const std::vector<Placed> none;
+        const std::vector<Placed> &rings = groups.empty() ? none : groups[0].rings;
+        const auto area = [&](const Placed &placed) {
+            return QRect(placed.at + placed.mask.offset - rect.topLeft(), placed.mask.coverage.size());
+        };
+        for (const Placed &placed : rings) {
+            const QRect at = area(placed);
+            for (int y = 0; y < at.height(); ++y)
+                add_saturated(scratch.outline.data() + std::size_t(at.y() + y) * std::size_t(w) + std::size_t(at.x()),
+                              placed.mask.mean.constScanLine(y), at.width());
+        }
+        for (std::size_t i = 0; i < rings.size(); ++i) {
+            for (std::size_t j = i + 1; j < rings.size(); ++j) {
+                const QRect meet = area(rings[i]) & area(rings[j]);
+                if (meet.isEmpty())
+                    continue;
+                const int mw = meet.width();
+                scratch.meeting.assign(std::size_t(mw) * std::size_t(meet.height()), 0);
+                for (const Placed &placed : rings) {
+                    const QRect at = area(placed);
+                    const QRect part = at & meet;
+                    if (part.isEmpty())
+                        continue;
+                    for (int y = part.top(); y <= part.bottom(); ++y)
+                        add_saturated(reinterpret_cast<uchar *>(scratch.meeting.data() + std::size_t(y - meet.top()) * std::size_t(mw)
+                                                                + std::size_t(part.left() - meet.left())),
+                                      placed.mask.coverage.constScanLine(y - at.top())
+                                          + GlowTextCache::RINGS * (part.left() - at.left()),
+                                      GlowTextCache::RINGS * part.width());
+                }
+                for (int y = 0; y < meet.height(); ++y) {
+                    const quint32 *from = scratch.meeting.data() + std::size_t(y) * std::size_t(mw);
+                    uchar *to = scratch.outline.data() + std::size_t(meet.top() + y) * std::size_t(w) + std::size_t(meet.left());
+                    for (int x = 0; x < mw; ++x)
+                        to[x] = uchar(ring_mean(from[x]));
+                }
+            }
+        }
+        const std::vector<uint> &table = glow_table(shadow_color, colors.empty() ? 0 : colors[0]);
+        for (int y = 0; y < h; ++y) {
+            const std::size_t start = std::size_t(y) * std::size_t(w);
+            compose_row(scratch.shadow.data() + start, scratch.outline.data() + start, table,
                         scratch.glow.data() + start, w);
-        else
+        }
+    } else {
+        if (scratch.rings.size() < groups.size())
+            scratch.rings.resize(groups.size());
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            scratch.rings[g].assign(pixels, 0);
+            for (const Placed &placed : groups[g].rings)
+                take(reinterpret_cast<uchar *>(scratch.rings[g].data()), GlowTextCache::RINGS, placed);
+        }
+        std::vector<const quint32 *> rows(groups.size());
+        for (int y = 0; y < h; ++y) {
+            const std::size_t start = std::size_t(y) * std::size_t(w);
+            for (std::size_t g = 0; g < groups.size(); ++g)
+                rows[g] = scratch.rings[g].data() + start;
             compose_row(scratch.shadow.data() + start, rows, shadow_color, colors, scratch.glow.data() + start, w);
+        }
     }
     const QImage glow(reinterpret_cast<const uchar *>(scratch.glow.data()), w, h, w * 4,
                       QImage::Format_ARGB32_Premultiplied);

@@ -131,6 +131,17 @@ GlowTextCache::Mask GlowTextCache::render_rings(const QRawFont &font, quint32 gl
                 to[RINGS * x] = from[x];
         }
     }
+    set.mean = QImage(bounds.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < bounds.height(); ++y) {
+        const uchar *from = set.coverage.constScanLine(y);
+        uchar *to = set.mean.scanLine(y);
+        for (int x = 0; x < bounds.width(); ++x) {
+            int sum = RINGS / 2;
+            for (int ring = 0; ring < RINGS; ++ring)
+                sum += from[RINGS * x + ring];
+            to[x] = uchar(sum / RINGS);
+        }
+    }
     return set;
 }
 

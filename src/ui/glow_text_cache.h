@@ -34,6 +34,9 @@ public:
         QImage coverage;
         // Where the mask's top-left lies from the device pixel the glyph origin fell into.
         QPoint offset;
+        // For a ring set, the rounded mean of its rings at each pixel (Format_Alpha8): the
+        // outline where no other glyph's rings reach.
+        QImage mean;
     };
 
     static GlowTextCache &shared();
