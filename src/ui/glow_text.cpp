@@ -1,6 +1,7 @@
 #include "ui/glow_text.h"
 
 #include "ui/glow_text_cache.h"
+#include "ui/glow_text_layer.h"
 #include "ui/overflow_painter.h"
 #include "ui/picture_cache.h"
 
@@ -29,7 +30,7 @@ namespace zk {
 GlowText::GlowText(QQuickItem *parent)
     : QQuickItem(parent)
 {
-    _painter = new OverflowPainter(this, [this](QPainter &painter) { paint_glow(painter); },
+    _painter = new GlowTextLayer(this, [this](QPainter &painter) { paint_glow(painter); },
                                    [this] { return picture_key(); });
     _painter->setZ(-1);
     connect(this, &QQuickItem::widthChanged, this, &GlowText::refresh);

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTest>
 
 #include <memory>
@@ -320,6 +322,62 @@ private slots:
         QVERIFY(zk::GlowTextCache::shared().size() <= zk::GlowTextCache::CAPACITY);
     }
 
+    // Shown by the software renderer at one texture pixel to a window pixel, the glow reaches the
+    // window as its picture blended there in one piece would, in however many bands it goes, and
+    // again after its text changes and the picture is painted anew.
+    void window_shows_the_glow_as_painted_data()
+    {
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<QPointF>("at");
+        // The picture is the box and the glow's reach each way; a band is 64 rows.
+        QTest::newRow("several bands, the last one short") << QSizeF(320, 180) << QPointF(40, 30);
+        QTest::newRow("two whole bands") << QSizeF(320, 100) << QPointF(40, 30);
+        QTest::newRow("one band") << QSizeF(320, 36) << QPointF(40, 30);
+        QTest::newRow("at a fraction of a pixel") << QSizeF(320, 180) << QPointF(40.4, 30.6);
+    }
+
+    void window_shows_the_glow_as_painted()
+    {
+        QFETCH(QSizeF, box);
+        QFETCH(QPointF, at);
+        const LabelStyle look = _theme->label(QStringLiteral("ScoreLabel"));
+        QQuickWindow window;
+        window.setColor(Qt::black);
+        window.resize(int(box.width()) + 100, int(box.height()) + 100);
+        auto *glow = new GlowText(window.contentItem());
+        QFont font;
+        font.setPixelSize(int(box.height() * 0.6));
+        font.setBold(true);
+        glow->set_font(font);
+        take_look(*glow, look);
+        glow->set_vertical_alignment(Qt::AlignVCenter);
+        glow->setPosition(at);
+        glow->setSize(box);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+        QCOMPARE(glow->childItems().size(), 1);
+        const QQuickItem *layer = glow->childItems().constFirst();
+        for (const QString &text : {QStringLiteral("123"), QStringLiteral("480"), QStringLiteral("7")}) {
+            glow->set_text(text);
+            const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+            QImage picture(layer->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.translate(-layer->position());
+            glow->paint_glow(painter);
+            painter.end();
+            QImage expected(shown.size(), QImage::Format_RGB32);
+            expected.fill(Qt::black);
+            painter.begin(&expected);
+            painter.drawImage(at + layer->position(), picture);
+            painter.end();
+            const Difference d = compare(expected, shown);
+            QVERIFY2(d.largest == 0, qPrintable(QStringLiteral("%1: largest step %2 at %3 pixels")
+                                                    .arg(text).arg(d.largest).arg(d.off_pixels)));
+        }
+    }
+
     void no_text_paints_nothing()
     {
         GlowText glow;
@@ -340,6 +398,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     TestGlowText test;
     return QTest::qExec(&test, argc, argv);
 }
