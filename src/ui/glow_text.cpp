@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QRawFont>
@@ -332,6 +333,60 @@ void compose_row(const uchar *s, const uchar *c, const std::vector<uint> &table,
         to[x] = table[std::size_t(s[x]) << 8 | c[x]];
 }
 
+// A premultiplied pixel over another, as the raster engine's source-over lays it.
+inline uint over(uint pixel, uint below)
+{
+    return pixel + byte_mul(below, qAlpha(~pixel));
+}
+
+// compose_row() laid straight over the pixels `to`: where the glow is bare they keep what they
+// show, and where they show nothing (a picture's fresh pixels, most often) they take the glow.
+void compose_over(const uchar *s, const uchar *c, const std::vector<uint> &table, quint32 *to, int w)
+{
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+        quint32 shadow_bytes, outline_bytes;
+        std::memcpy(&shadow_bytes, s + x, 4);
+        std::memcpy(&outline_bytes, c + x, 4);
+        if (!(shadow_bytes | outline_bytes))
+            continue;
+        quint32 glow[4];
+        for (int i = 0; i < 4; ++i)
+            glow[i] = table[std::size_t(s[x + i]) << 8 | c[x + i]];
+        quint32 below[4];
+        std::memcpy(below, to + x, sizeof below);
+        if (!(below[0] | below[1] | below[2] | below[3])) {
+            std::memcpy(to + x, glow, sizeof glow);
+            continue;
+        }
+        for (int i = 0; i < 4; ++i)
+            to[x + i] = over(glow[i], below[i]);
+    }
+    for (; x < w; ++x)
+        to[x] = over(table[std::size_t(s[x]) << 8 | c[x]], to[x]);
+}
+
+// The painter's image when the glow may be laid straight into its pixels, as drawing an image
+// there would: premultiplied pixels one to a unit, painted over with no clip, opacity or other
+// mode, and held by nothing else.
+QImage *blend_target(QPainter &painter)
+{
+    QPaintDevice *device = painter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    if (image->format() != QImage::Format_ARGB32_Premultiplied || image->devicePixelRatio() != 1.0
+        || !image->isDetached())
+        return nullptr;
+    if (painter.hasClipping() || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->systemClip().isEmpty())
+        return nullptr;
+    return image;
+}
+
 // The glow of every pair of shadow and outline coverage for one pair of colours, made once for
 // the colours a thread paints in last: a label keeps its colours from frame to frame.
 const std::vector<uint> &glow_table(uint shadow_color, uint color)
@@ -483,7 +538,6 @@ void GlowText::paint_glow(QPainter &painter) const
     std::vector<uint> colors(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g)
         colors[g] = qPremultiply(groups[g].color.rgba64()).toArgb32();
-    scratch.glow.resize(pixels);
     if (groups.size() <= 1) {
         // Where one glyph's rings lie alone the outline is their mean, kept with them; where two
         // glyphs' rings meet it is the mean of the rings' union, made here.
@@ -527,12 +581,26 @@ void GlowText::paint_glow(QPainter &painter) const
             }
         }
         const std::vector<uint> &table = glow_table(shadow_color, colors.empty() ? 0 : colors[0]);
+        if (QImage *target = blend_target(painter)) {
+            const QRect onto = rect & target->rect();
+            for (int y = onto.top(); y <= onto.bottom(); ++y) {
+                const std::size_t start =
+                    std::size_t(y - rect.top()) * std::size_t(w) + std::size_t(onto.left() - rect.left());
+                compose_over(scratch.shadow.data() + start, scratch.outline.data() + start, table,
+                             reinterpret_cast<quint32 *>(target->scanLine(y)) + onto.left(), onto.width());
+            }
+            if (scratch.bytes() > Scratch::KEPT_BYTES)
+                scratch = Scratch();
+            return;
+        }
+        scratch.glow.resize(pixels);
         for (int y = 0; y < h; ++y) {
             const std::size_t start = std::size_t(y) * std::size_t(w);
             compose_row(scratch.shadow.data() + start, scratch.outline.data() + start, table,
                         scratch.glow.data() + start, w);
         }
     } else {
+        scratch.glow.resize(pixels);
         if (scratch.rings.size() < groups.size())
             scratch.rings.resize(groups.size());
         for (std::size_t g = 0; g < groups.size(); ++g) {
