@@ -31,8 +31,8 @@ namespace zk {
 GlowText::GlowText(QQuickItem *parent)
     : QQuickItem(parent)
 {
-    _painter = new GlowTextLayer(this, [this](QPainter &painter) { paint_glow(painter); },
-                                   [this] { return picture_key(); });
+    _painter = new GlowTextLayer(this, [this](QPainter &painter) { _painter->set_inked(paint_glow_inked(painter)); },
+                                 [this] { return picture_key(); });
     _painter->setZ(-1);
     connect(this, &QQuickItem::widthChanged, this, &GlowText::refresh);
     connect(this, &QQuickItem::heightChanged, this, &GlowText::refresh);
@@ -454,18 +454,18 @@ constexpr int BLEND_BAND = 64;
 
 } // namespace
 
-void GlowText::paint_glow(QPainter &painter) const
+std::optional<QRect> GlowText::paint_glow_inked(QPainter &painter) const
 {
     const QString shown = shown_text(_text, _text_format);
     const QList<PlacedGlyph> glyphs =
         laid_out_glyphs(shown, _font, size(), _horizontal_alignment, _vertical_alignment, _wrap_mode, _elide,
                         colored_runs(_text, _text_format));
     if (glyphs.isEmpty())
-        return;
+        return QRect();
     const QTransform transform = painter.transform();
     if (transform.type() > QTransform::TxScale) {
         paint_glow_paths(painter, glyphs);
-        return;
+        return std::nullopt;
     }
     const bool shadow = _shadow_color.alpha() > 0;
     const bool outline = _outline_size > 0 && _outline_color.alpha() > 0;
@@ -515,7 +515,7 @@ void GlowText::paint_glow(QPainter &painter) const
         place(group->rings, cache.rings(glyph.font, glyph.index, _outline_size, sx, sy, phase), pixel);
     }
     if (rect.isEmpty())
-        return;
+        return QRect();
 
     thread_local Scratch scratch;
     const int w = rect.width();
@@ -591,7 +591,7 @@ void GlowText::paint_glow(QPainter &painter) const
             }
             if (scratch.bytes() > Scratch::KEPT_BYTES)
                 scratch = Scratch();
-            return;
+            return rect;
         }
         scratch.glow.resize(pixels);
         for (int y = 0; y < h; ++y) {
@@ -627,6 +627,7 @@ void GlowText::paint_glow(QPainter &painter) const
     painter.restore();
     if (scratch.bytes() > Scratch::KEPT_BYTES)
         scratch = Scratch();
+    return rect;
 }
 
 void GlowText::paint_glow_paths(QPainter &painter, const QList<PlacedGlyph> &glyphs) const

@@ -11,11 +11,13 @@
 #include <QTextOption>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 class QPainter;
 
 namespace zk {
 
-class OverflowPainter;
+class GlowTextLayer;
 
 // The glowing-text layer behind a label: a wide soft outline and a drop shadow of the label's
 // text, laid out the way the label lays out its text over the same box.
@@ -106,7 +108,7 @@ public:
     // over it, each ring and the shadow the union of its glyphs' masks from the shared cache.
     // Characters the markup colours glow in their own colour at the outline's opacity. Under a rotating or
     // shearing transform it strokes the whole text instead, with the same look.
-    void paint_glow(QPainter &painter) const;
+    void paint_glow(QPainter &painter) const { paint_glow_inked(painter); }
     // What the glow's picture is kept under in the picture cache.
     QString picture_key() const;
 
@@ -117,6 +119,8 @@ signals:
     void layout_changed();
 
 private:
+    // paint_glow(), saying which device pixels it inked when it knows.
+    std::optional<QRect> paint_glow_inked(QPainter &painter) const;
     void paint_glow_paths(QPainter &painter, const QList<PlacedGlyph> &glyphs) const;
     // The glow colour of a glyph marked up in `color`.
     QColor glow_color(const QColor &color) const;
@@ -134,7 +138,7 @@ private:
     int _elide = Qt::ElideNone;
     // Text.PlainText: outside text is never read as markup unless a label opts in.
     int _text_format = 0;
-    OverflowPainter *_painter = nullptr;
+    GlowTextLayer *_painter = nullptr;
 };
 
 } // namespace zk

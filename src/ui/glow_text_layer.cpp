@@ -38,6 +38,8 @@ QSGNode *GlowTextLayer::updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *
             bands.push_back(static_cast<QSGImageNode *>(band));
         }
     }
+    // Only a paint made now says what it inked.
+    _inked.reset();
     QSGNode *made = OverflowPainter::updatePaintNode(picture, data);
     if (!made) {
         qDeleteAll(bands);
@@ -54,20 +56,24 @@ QSGNode *GlowTextLayer::updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *
     const qreal width_units = qRound(width());
     image->setRect(QRectF(0, 0, width_units, qRound(height())));
     image->setSourceRect(QRectF(QPointF(0, 0), QSizeF(pixels)));
-    if (pixels.height() > BAND && shown_one_to_one(pixels)) {
-        image->setRect(QRectF(0, 0, width_units, BAND));
-        image->setSourceRect(QRectF(0, 0, pixels.width(), BAND));
+    const QRect whole(QPoint(0, 0), pixels);
+    const QRect inked = _inked ? *_inked & whole : whole;
+    if (!inked.isEmpty() && shown_one_to_one(pixels)) {
+        const auto show = [&](QSGImageNode *node, int y) {
+            const QRect part(inked.left(), y, inked.width(), std::min(BAND, inked.bottom() + 1 - y));
+            node->setRect(QRectF(part));
+            node->setSourceRect(QRectF(part));
+        };
+        show(image, inked.top());
         std::size_t used = 0;
-        for (int y = BAND; y < pixels.height(); y += BAND, ++used) {
+        for (int y = inked.top() + BAND; y <= inked.bottom(); y += BAND, ++used) {
             if (used == bands.size())
                 bands.push_back(window()->createImageNode());
             QSGImageNode *band = bands[used];
-            const int rows = std::min(BAND, pixels.height() - y);
             band->setOwnsTexture(false);
             band->setTexture(image->texture());
             band->setFiltering(image->filtering());
-            band->setRect(QRectF(0, y, width_units, rows));
-            band->setSourceRect(QRectF(0, y, pixels.width(), rows));
+            show(band, y);
             root->appendChildNode(band);
         }
         bands.erase(bands.begin(), bands.begin() + std::ptrdiff_t(used));

@@ -324,7 +324,7 @@ private slots:
 
     // Shown by the software renderer at one texture pixel to a window pixel, the glow reaches the
     // window as its picture blended there in one piece would, in however many bands it goes, and
-    // again after its text changes and the picture is painted anew.
+    // again after its text changes, narrower or wider, and the picture is painted anew.
     void window_shows_the_glow_as_painted_data()
     {
         QTest::addColumn<QSizeF>("box");
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
         QCOMPARE(glow->childItems().size(), 1);
         const QQuickItem *layer = glow->childItems().constFirst();
-        for (const QString &text : {QStringLiteral("123"), QStringLiteral("480"), QStringLiteral("7")}) {
+        for (const QString &text : {QStringLiteral("123"), QStringLiteral("480"), QStringLiteral("7"), QStringLiteral("888")}) {
             glow->set_text(text);
             const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
             QImage picture(layer->size().toSize(), QImage::Format_ARGB32_Premultiplied);
