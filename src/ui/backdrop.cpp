@@ -1,17 +1,20 @@
 #include "ui/backdrop.h"
 
+#include "ui/backdrop_node.h"
 #include "ui/drawing.h"
 #include "ui/ui_tokens.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRadialGradient>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <condition_variable>
-#include <mutex>
 #include <cmath>
+#include <memory>
+#include <mutex>
 
 namespace zk {
 
@@ -101,12 +104,20 @@ struct Backdrop::Ahead
     std::mutex mutex;
     std::condition_variable done_changed;
     bool done = false;
-    QImage picture;
+    BackdropRows rows;
 };
 
 void Backdrop::paint(QPainter *painter)
 {
     paint_backdrop(*painter, box());
+}
+
+BackdropRows Backdrop::paint_rows(QSize pixels, QSize rounded, const QRectF &area, bool antialiased)
+{
+    return BackdropRows::paint(pixels, [&](QPainter &painter) {
+        prepare_painter(painter, pixels, rounded, antialiased);
+        paint_backdrop(painter, area);
+    });
 }
 
 void Backdrop::geometryChange(const QRectF &new_geometry, const QRectF &old_geometry)
@@ -115,30 +126,42 @@ void Backdrop::geometryChange(const QRectF &new_geometry, const QRectF &old_geom
     const QSize rounded(qRound(width()), qRound(height()));
     if (rounded.width() <= 0 || rounded.height() <= 0 || new_geometry.size() == old_geometry.size())
         return;
-    const QSize pixels = device_pixels(wanted_texture_size());
     auto ahead = std::make_shared<Ahead>();
-    ahead->pixels = pixels;
+    ahead->pixels = device_pixels(wanted_texture_size());
     _ahead = ahead;
-    const QRectF area = box();
-    QThreadPool::globalInstance()->start([ahead, area, rounded, antialiased = antialiasing()] {
-        QImage picture;
-        paint_picture(picture, ahead->pixels, rounded, true, antialiased,
-                      [area](QPainter &painter) { paint_backdrop(painter, area); });
+    QThreadPool::globalInstance()->start([ahead, area = box(), rounded, antialiased = antialiasing()] {
+        BackdropRows rows = paint_rows(ahead->pixels, rounded, area, antialiased);
         std::lock_guard lock(ahead->mutex);
-        ahead->picture = std::move(picture);
+        ahead->rows = std::move(rows);
         ahead->done = true;
         ahead->done_changed.notify_all();
     });
 }
 
-QImage Backdrop::take_ready_picture(QSize pixels)
+BackdropRows Backdrop::take_ready_rows(QSize pixels)
 {
     const std::shared_ptr<Ahead> ahead = std::move(_ahead);
     if (!ahead || ahead->pixels != pixels)
         return {};
     std::unique_lock lock(ahead->mutex);
     ahead->done_changed.wait(lock, [&] { return ahead->done; });
-    return std::move(ahead->picture);
+    return std::move(ahead->rows);
+}
+
+QSGNode *Backdrop::updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *)
+{
+    delete old_node;
+    const QSize rounded(qRound(width()), qRound(height()));
+    QQuickWindow *view = window();
+    if (rounded.width() <= 0 || rounded.height() <= 0 || !view)
+        return nullptr;
+    const QSize pixels = device_pixels(textureSize().isEmpty() ? rounded : textureSize());
+    if (pixels.isEmpty())
+        return nullptr;
+    BackdropRows rows = take_ready_rows(pixels);
+    if (rows.size() != pixels)
+        rows = paint_rows(pixels, rounded, box(), antialiasing());
+    return make_backdrop_node(*view, rows, rounded);
 }
 
 } // namespace zk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/backdrop_rows.h"
 #include "ui/drawn_item.h"
 
 #include <QColor>
@@ -48,9 +49,17 @@ protected:
     // A new size starts the picture on a worker, beside the building of the screens: the first
     // frame then only waits for what is left of it.
     void geometryChange(const QRectF &new_geometry, const QRectF &old_geometry) override;
-    QImage take_ready_picture(QSize pixels) override;
+    // The picture is kept as its runs of equal rows, each shown as its one row stretched down the
+    // run: a whole-window picture would cost as much memory as the window itself.
+    QSGNode *updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *data) override;
 
 private:
+    // The runs of the picture of `pixels` that paint() draws over a box of `rounded` units.
+    static BackdropRows paint_rows(QSize pixels, QSize rounded, const QRectF &area, bool antialiased);
+    // The runs painted ahead for `pixels`, waiting for them if they are on their way; none when
+    // they were painted for another size.
+    BackdropRows take_ready_rows(QSize pixels);
+
     struct Ahead;
     std::shared_ptr<Ahead> _ahead;
 };

@@ -76,15 +76,15 @@ void ScaledPaintedItem::paint_picture(QImage &picture, QSize pixels, QSize box, 
         picture = QImage(pixels, format);
     picture.fill(opaque ? Qt::black : Qt::transparent);
     QPainter painter(&picture);
-    if (antialiased)
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.scale(qreal(pixels.width()) / box.width(), qreal(pixels.height()) / box.height());
+    prepare_painter(painter, pixels, box, antialiased);
     draw(painter);
 }
 
-QImage ScaledPaintedItem::take_ready_picture(QSize)
+void ScaledPaintedItem::prepare_painter(QPainter &painter, QSize pixels, QSize box, bool antialiased)
 {
-    return {};
+    if (antialiased)
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(qreal(pixels.width()) / box.width(), qreal(pixels.height()) / box.height());
 }
 
 void ScaledPaintedItem::set_paints_only_when_shown(bool only_when_shown)
@@ -121,11 +121,7 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
     // shows is left to it and a fresh one painted.
     if (!_picture.isDetached())
         _picture = QImage();
-    QImage ready = take_ready_picture(pixels);
-    if (ready.size() == pixels)
-        _picture = std::move(ready);
-    else
-        paint_picture(_picture, pixels, box, _opaque, antialiasing(), [this](QPainter &painter) { paint(&painter); });
+    paint_picture(_picture, pixels, box, _opaque, antialiasing(), [this](QPainter &painter) { paint(&painter); });
     // The texture shares the image, and the one it replaces goes with the old texture.
     node->setTexture(view->createTextureFromImage(_picture, _opaque ? QQuickWindow::TextureIsOpaque
                                                                     : QQuickWindow::CreateTextureOptions()));

@@ -58,9 +58,8 @@ protected:
     // thread, so a picture painted ahead matches one painted in place.
     static void paint_picture(QImage &picture, QSize pixels, QSize box, bool opaque, bool antialiased,
                               const std::function<void(QPainter &)> &draw);
-    // A picture painted ahead (on a worker, say) for an image of `pixels`, handed over instead of
-    // painting now; a null image (the default) means paint now.
-    virtual QImage take_ready_picture(QSize pixels);
+    // Sets up `painter`, on a device of `pixels`, as paint() expects it for a box of `box`.
+    static void prepare_painter(QPainter &painter, QSize pixels, QSize box, bool antialiased);
 
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &new_geometry, const QRectF &old_geometry) override;

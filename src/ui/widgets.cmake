@@ -10,6 +10,8 @@ target_sources(zk_ui PRIVATE
   avatar.h avatar.cpp
   avatar_halo.h avatar_halo.cpp
   backdrop.h backdrop.cpp
+  backdrop_rows.h backdrop_rows.cpp
+  backdrop_node.h backdrop_node.cpp
   game_icon.h game_icon.cpp game_icon_painter.h
   game_card_painting.h game_card_painting.cpp
   game_accent.h game_accent.cpp

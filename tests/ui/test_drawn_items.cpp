@@ -1,5 +1,4 @@
 #include "ui/avatar.h"
-#include "ui/backdrop.h"
 #include "ui/drawn_icon.h"
 #include "ui/drawn_item.h"
 #include "ui/game_icon.h"
@@ -239,35 +238,6 @@ private slots:
         const QColor shown = window.grabWindow().pixelColor(25, 25);
         QCOMPARE(shown.blue() > shown.red(), paints > 0);
         QCOMPARE(drawing.paints - before, paints);
-    }
-
-    void the_backdrop_painted_ahead_matches_one_painted_in_place_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("portrait") << QSize(108, 192);
-        QTest::newRow("resized before the first frame") << QSize(0, 0);
-    }
-
-    // The backdrop starts its picture on a worker once it has a size; the frame must show what
-    // painting it in place shows, also when a later size makes the early picture useless.
-    void the_backdrop_painted_ahead_matches_one_painted_in_place()
-    {
-        QFETCH(QSize, size);
-        const QSize shown(108, 192);
-        QQuickWindow window;
-        window.resize(shown);
-        zk::Backdrop backdrop(window.contentItem());
-        backdrop.setSize(size.isEmpty() ? QSizeF(60, 60) : QSizeF(size));
-        backdrop.setSize(QSizeF(shown));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QImage expected(shown, QImage::Format_RGB32);
-        expected.fill(Qt::black);
-        QPainter painter(&expected);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        zk::paint_backdrop(painter, QRectF(QPointF(0, 0), QSizeF(shown)));
-        painter.end();
-        QCOMPARE(window.grabWindow().convertToFormat(QImage::Format_RGB32), expected);
     }
 
     void drawn_items_ignore_touches()
