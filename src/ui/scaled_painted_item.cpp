@@ -92,6 +92,17 @@ void ScaledPaintedItem::set_paints_only_when_shown(bool only_when_shown)
     _paints_only_when_shown = only_when_shown;
 }
 
+void ScaledPaintedItem::set_drops_picture_when_hidden(bool drops)
+{
+    if (drops == _drops_picture_when_hidden)
+        return;
+    _drops_picture_when_hidden = drops;
+    if (drops)
+        _paints_only_when_shown = true;
+    if (drops && !isVisible())
+        update();
+}
+
 QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeData *)
 {
     auto *node = static_cast<QSGImageNode *>(old_node);
@@ -104,7 +115,11 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
     }
     if (_paints_only_when_shown && !isVisible()) {
         _paint_when_shown = true;
-        return node;
+        if (!_drops_picture_when_hidden)
+            return node;
+        delete node;
+        drop_pictures();
+        return nullptr;
     }
     _paint_when_shown = false;
     const QSize pixels = device_pixels(_texture_size.isEmpty() ? box : _texture_size);
@@ -152,6 +167,8 @@ void ScaledPaintedItem::itemChange(ItemChange change, const ItemChangeData &valu
     if (change == ItemDevicePixelRatioHasChanged)
         update();
     if (change == ItemVisibleHasChanged && value.boolValue && _paint_when_shown)
+        update();
+    if (change == ItemVisibleHasChanged && !value.boolValue && _drops_picture_when_hidden)
         update();
     if (change != ItemSceneChange || value.window == _window)
         return;

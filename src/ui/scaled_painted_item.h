@@ -70,6 +70,9 @@ protected:
     // Hidden, the item leaves its picture as it was and paints when it is shown: many parts of
     // a screen (focus frames, pills and glows their style leaves out) start hidden and stay so.
     void set_paints_only_when_shown(bool only_when_shown);
+    // Hidden, the item also gives its picture back, and paints again each time it is shown: for a
+    // part shown only for a moment now and then, whose picture would mostly wait unseen.
+    void set_drops_picture_when_hidden(bool drops);
 
 private:
     void drop_pictures();
@@ -85,6 +88,7 @@ private:
     QSize _texture_size;
     bool _opaque = false;
     bool _paints_only_when_shown = false;
+    bool _drops_picture_when_hidden = false;
     bool _paint_when_shown = false;
 };
 

@@ -24,6 +24,7 @@ public:
         ++paints;
         painter->fillRect(box(), color);
     }
+    void drop_picture_when_hidden() { set_drops_picture_when_hidden(true); }
     int paints = 0;
     QColor color = Qt::red;
 };
@@ -159,6 +160,42 @@ private slots:
         hidden.setVisible(true);
         QCOMPARE(window.grabWindow().pixelColor(30, 30), QColor(Qt::red));
         QCOMPARE(drawing.paints, 1);
+    }
+
+    void a_drawing_that_drops_its_picture_paints_each_time_it_is_shown_data()
+    {
+        QTest::addColumn<bool>("hide_parent");
+        QTest::newRow("hidden itself") << false;
+        QTest::newRow("under a hidden parent") << true;
+    }
+
+    // Its picture is gone while it is hidden, so each showing must paint it afresh, with the
+    // look it has by then, even though nothing asked it to paint.
+    void a_drawing_that_drops_its_picture_paints_each_time_it_is_shown()
+    {
+        QFETCH(bool, hide_parent);
+        QQuickWindow window;
+        window.resize(100, 100);
+        QQuickItem holder(window.contentItem());
+        holder.setSize(QSizeF(100, 100));
+        CountingDrawing drawing(&holder);
+        drawing.setPosition(QPointF(10, 10));
+        drawing.setSize(QSizeF(40, 40));
+        drawing.drop_picture_when_hidden();
+        QQuickItem &hidden = hide_parent ? holder : static_cast<QQuickItem &>(drawing);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.grabWindow().pixelColor(30, 30), QColor(Qt::red));
+        QCOMPARE(drawing.paints, 1);
+
+        for (const QColor &next : {QColor(Qt::blue), QColor(Qt::green)}) {
+            hidden.setVisible(false);
+            QCOMPARE(window.grabWindow().pixelColor(30, 30), window.color());
+            drawing.color = next;
+            hidden.setVisible(true);
+            QCOMPARE(window.grabWindow().pixelColor(30, 30), next);
+        }
+        QCOMPARE(drawing.paints, 3);
     }
 
     void a_fractional_width_paints_one_texture_pixel_per_screen_pixel_data()

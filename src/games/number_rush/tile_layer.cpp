@@ -10,6 +10,8 @@ TileLayer::TileLayer(QQuickItem *tile, Painter painter)
 {
     setVisible(false);
     setOpacity(0.0);
+    // Most tiles never flash: only a flashing tile holds its layers' pictures.
+    set_drops_picture_when_hidden(true);
 }
 
 void TileLayer::show_at(double strength)
