@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace zk {
 
@@ -132,14 +133,23 @@ QSGNode *ScaledPaintedItem::updatePaintNode(QSGNode *old_node, UpdatePaintNodeDa
         node = view->createImageNode();
         node->setOwnsTexture(true);
     }
-    // A picture no texture holds any more is painted over in place; one the texture still
-    // shows is left to it and a fresh one painted.
+    // The software renderer's texture shows the picture itself until it goes: it goes first, so
+    // the new picture is painted over the old one instead of beside it.
+    std::unique_ptr<QSGTexture> shown_before;
+    if (!_picture.isDetached() && node->texture() && node->ownsTexture()) {
+        shown_before.reset(node->texture());
+        node->setOwnsTexture(false);
+        shown_before.reset();
+    }
+    // A picture no texture holds any more is painted over in place; one that something else
+    // still holds is left to it and a fresh one painted.
     if (!_picture.isDetached())
         _picture = QImage();
     paint_picture(_picture, pixels, box, _opaque, antialiasing(), [this](QPainter &painter) { paint(&painter); });
     // The texture shares the image, and the one it replaces goes with the old texture.
     node->setTexture(view->createTextureFromImage(_picture, _opaque ? QQuickWindow::TextureIsOpaque
                                                                     : QQuickWindow::CreateTextureOptions()));
+    node->setOwnsTexture(true);
     // A texture that took a copy of its own needs the item's no longer.
     if (_picture.isDetached())
         _picture = QImage();
