@@ -198,6 +198,27 @@ private slots:
         QCOMPARE(drawing.paints, 3);
     }
 
+    // A picture painted again over the last one, in place, starts from clear pixels: a drawing
+    // that paints nothing the second time leaves the window beneath it showing, each time.
+    void a_picture_painted_again_keeps_nothing_of_the_last()
+    {
+        QQuickWindow window;
+        window.resize(100, 100);
+        CountingDrawing drawing(window.contentItem());
+        drawing.setPosition(QPointF(10, 10));
+        drawing.setSize(QSizeF(40, 40));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int round = 0; round < 2; ++round) {
+            drawing.color = Qt::red;
+            drawing.update();
+            QTRY_COMPARE(window.grabWindow().pixelColor(30, 30), QColor(Qt::red));
+            drawing.color = Qt::transparent;
+            drawing.update();
+            QTRY_COMPARE(window.grabWindow().pixelColor(30, 30), window.color());
+        }
+    }
+
     void a_fractional_width_paints_one_texture_pixel_per_screen_pixel_data()
     {
         QTest::addColumn<qreal>("width");
