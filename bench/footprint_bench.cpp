@@ -4,9 +4,10 @@
 // registered screen as --open shows it, the results after a new best (once its confetti has
 // landed) and a paused round (goal: no frames, but for a running round). Memory: the peak resident set of a fresh child process
 // (this binary run with --peak-rss=WHAT --size=WxH) after a whole round of a game (goal: at most
-// twice the bare window's at the same size), at each window size.
+// twice the bare window's at the same size), at each window size, in interleaved turns that each
+// measure the bare window beside the games.
 //
-//   bench_footprint [--sizes=540x960,1080x1920,2160x3840] [benchmark options]
+//   bench_footprint [--sizes=540x960,1080x1920,2160x3840] [--turns=5] [benchmark options]
 #include "core/game_registry.h"
 #include "games/number_rush/number_rush_board.h"
 #include "games/number_rush/tile_grid.h"
@@ -17,6 +18,7 @@
 #include "services/app_state.h"
 
 #include "support/app_window.h"
+#include "support/spread.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +37,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -63,9 +67,10 @@ std::map<std::string, Idle> g_idle;
 const std::map<QString, QString> MOVING_SCREENS{
     {QStringLiteral("play"), QStringLiteral("its round runs")},
 };
-// Peak kB by window size, then by what ran.
-std::map<std::string, std::map<std::string, double>> g_peak_kb;
+// Peak kB of each turn by window size, then by what ran.
+std::map<std::string, std::map<std::string, std::vector<double>>> g_peak_kb;
 QList<QSize> g_sizes{{540, 960}, {1080, 1920}, {2160, 3840}};
+int g_turns = 5;
 
 double cpu_seconds()
 {
@@ -349,16 +354,24 @@ double measure_child(const QString &what, QSize size)
     return at < 0 ? 0 : out.mid(at + 8).trimmed().toDouble();
 }
 
-void BM_PeakRss(benchmark::State &state, const QString &what, QSize size)
+// Turns of the bare window and each game at `size`, one fresh child each.
+void BM_PeakRss(benchmark::State &state, const QStringList &targets, QSize size)
 {
     for (auto _ : state) {
-        const double kb = measure_child(what, size);
-        if (kb <= 0) {
-            state.SkipWithError("child failed");
-            return;
+        std::map<std::string, std::vector<double>> &peaks = g_peak_kb[size_text(size).toStdString()];
+        for (int turn = 0; turn < g_turns; ++turn) {
+            for (const QString &what : targets) {
+                const double kb = measure_child(what, size);
+                if (kb <= 0) {
+                    state.SkipWithError("child failed");
+                    return;
+                }
+                peaks[what.toStdString()].push_back(kb);
+            }
         }
-        state.counters["peak_MB"] = kb / 1024.0;
-        g_peak_kb[size_text(size).toStdString()][what.toStdString()] = kb;
+        for (const QString &what : targets)
+            state.counters[(what + QStringLiteral("_MB")).toStdString()] =
+                bench::spread_of(peaks[what.toStdString()]).median / 1024.0;
     }
 }
 
@@ -379,12 +392,10 @@ void register_benchmarks()
             targets << id;
     }
     for (QSize size : g_sizes) {
-        for (const QString &what : targets) {
-            benchmark::RegisterBenchmark(("BM_PeakRss/" + size_text(size) + "/" + what).toStdString().c_str(),
-                                         [what, size](benchmark::State &state) { BM_PeakRss(state, what, size); })
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
-        }
+        benchmark::RegisterBenchmark(("BM_PeakRss/" + size_text(size)).toStdString().c_str(),
+                                     [targets, size](benchmark::State &state) { BM_PeakRss(state, targets, size); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 
@@ -405,14 +416,23 @@ void print_summary()
                     qPrintable(goal));
     }
     for (QSize size : g_sizes) {
-        std::map<std::string, double> &peaks = g_peak_kb[size_text(size).toStdString()];
-        const double bare = peaks.count("bare") ? peaks["bare"] : 0;
-        std::printf("peak RSS after a whole round at %s (goal: <= 2.0 x the bare window, %.1f MB):\n",
-                    qPrintable(size_text(size)), bare / 1024);
+        std::map<std::string, std::vector<double>> &peaks = g_peak_kb[size_text(size).toStdString()];
+        const std::vector<double> &bare = peaks["bare"];
+        std::vector<double> bare_mb;
+        for (double kb : bare)
+            bare_mb.push_back(kb / 1024);
+        const bench::Spread floor = bench::spread_of(bare_mb);
+        std::printf("\npeak RSS after a whole round at %s over %zu turns (floor: the bare window, %.1f / %.1f / %.1f MB):\n",
+                    qPrintable(size_text(size)), bare.size(), floor.min, floor.median, floor.max);
+        bench::print_figure_header("the bare window's peak in the same turn");
         for (const auto &[name, kb] : peaks) {
-            if (name != "bare")
-                std::printf("  %-24s %7.1f MB = x %.2f%s\n", name.c_str(), kb / 1024, bare > 0 ? kb / bare : 0.0,
-                            bare > 0 && kb / bare <= 2.0 ? "" : "  NOT MET");
+            if (name == "bare")
+                continue;
+            std::vector<double> mb;
+            for (double value : kb)
+                mb.push_back(value / 1024);
+            bench::print_figure(name.c_str(), bench::spread_of(mb), "MB", bench::spread_of(bench::paired_ratios(kb, bare)),
+                                2.0);
         }
     }
 }
@@ -433,6 +453,8 @@ int main(int argc, char **argv)
             peak_of = QString::fromLocal8Bit(argv[i] + 11);
         } else if (std::strncmp(argv[i], "--size=", 7) == 0) {
             size = size_from(QString::fromLatin1(argv[i] + 7));
+        } else if (std::strncmp(argv[i], "--turns=", 8) == 0) {
+            g_turns = std::max(1, std::atoi(argv[i] + 8));
         } else if (std::strncmp(argv[i], "--sizes=", 8) == 0) {
             g_sizes.clear();
             for (const QString &part : QString::fromLatin1(argv[i] + 8).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
