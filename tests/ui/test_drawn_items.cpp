@@ -29,6 +29,40 @@ public:
     QColor color = Qt::red;
 };
 
+// A 40 x 40 drawing at (10, 10) in a holder that fills a 100 x 100 window; `hidden()` is the
+// drawing itself or its holder, the two ways a drawing is taken off screen.
+struct DrawingWindow
+{
+    explicit DrawingWindow(bool hide_parent = false) : hide_parent(hide_parent)
+    {
+        window.resize(100, 100);
+        holder.setSize(QSizeF(100, 100));
+        drawing.setPosition(QPointF(10, 10));
+        drawing.setSize(QSizeF(40, 40));
+    }
+
+    QQuickItem &hidden() { return hide_parent ? holder : static_cast<QQuickItem &>(drawing); }
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+    // The window's pixel in the middle of the drawing.
+    QColor seen() { return window.grabWindow().pixelColor(30, 30); }
+
+    bool hide_parent;
+    QQuickWindow window;
+    QQuickItem holder{window.contentItem()};
+    CountingDrawing drawing{&holder};
+};
+
+void hidden_ways()
+{
+    QTest::addColumn<bool>("hide_parent");
+    QTest::newRow("hidden itself") << false;
+    QTest::newRow("under a hidden parent") << true;
+}
+
 // A drawing of one-unit columns, black and white in turn.
 class StripedDrawing final : public zk::DrawnItem
 {
@@ -133,82 +167,53 @@ private slots:
         QCOMPARE(icon.number_color().alpha(), 0);
     }
 
-    void a_hidden_drawing_paints_once_it_is_shown_data()
-    {
-        QTest::addColumn<bool>("hide_parent");
-        QTest::newRow("hidden itself") << false;
-        QTest::newRow("under a hidden parent") << true;
-    }
+    void a_hidden_drawing_paints_once_it_is_shown_data() { hidden_ways(); }
 
     void a_hidden_drawing_paints_once_it_is_shown()
     {
         QFETCH(bool, hide_parent);
-        QQuickWindow window;
-        window.resize(100, 100);
-        QQuickItem holder(window.contentItem());
-        holder.setSize(QSizeF(100, 100));
-        CountingDrawing drawing(&holder);
-        drawing.setPosition(QPointF(10, 10));
-        drawing.setSize(QSizeF(40, 40));
-        QQuickItem &hidden = hide_parent ? holder : static_cast<QQuickItem &>(drawing);
-        hidden.setVisible(false);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.grabWindow().pixelColor(30, 30), window.color());
-        QCOMPARE(drawing.paints, 0);
+        DrawingWindow d(hide_parent);
+        d.hidden().setVisible(false);
+        QVERIFY(d.show());
+        QCOMPARE(d.seen(), d.window.color());
+        QCOMPARE(d.drawing.paints, 0);
 
-        hidden.setVisible(true);
-        QCOMPARE(window.grabWindow().pixelColor(30, 30), QColor(Qt::red));
-        QCOMPARE(drawing.paints, 1);
+        d.hidden().setVisible(true);
+        QCOMPARE(d.seen(), QColor(Qt::red));
+        QCOMPARE(d.drawing.paints, 1);
     }
 
-    void a_drawing_that_drops_its_picture_paints_each_time_it_is_shown_data()
-    {
-        QTest::addColumn<bool>("hide_parent");
-        QTest::newRow("hidden itself") << false;
-        QTest::newRow("under a hidden parent") << true;
-    }
+    void a_drawing_that_drops_its_picture_paints_each_time_it_is_shown_data() { hidden_ways(); }
 
     // Its picture is gone while it is hidden, so each showing must paint it afresh, with the
     // look it has by then, even though nothing asked it to paint.
     void a_drawing_that_drops_its_picture_paints_each_time_it_is_shown()
     {
         QFETCH(bool, hide_parent);
-        QQuickWindow window;
-        window.resize(100, 100);
-        QQuickItem holder(window.contentItem());
-        holder.setSize(QSizeF(100, 100));
-        CountingDrawing drawing(&holder);
-        drawing.setPosition(QPointF(10, 10));
-        drawing.setSize(QSizeF(40, 40));
-        drawing.drop_picture_when_hidden();
-        QQuickItem &hidden = hide_parent ? holder : static_cast<QQuickItem &>(drawing);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.grabWindow().pixelColor(30, 30), QColor(Qt::red));
-        QCOMPARE(drawing.paints, 1);
+        DrawingWindow d(hide_parent);
+        d.drawing.drop_picture_when_hidden();
+        QVERIFY(d.show());
+        QCOMPARE(d.seen(), QColor(Qt::red));
+        QCOMPARE(d.drawing.paints, 1);
 
         for (const QColor &next : {QColor(Qt::blue), QColor(Qt::green)}) {
-            hidden.setVisible(false);
-            QCOMPARE(window.grabWindow().pixelColor(30, 30), window.color());
-            drawing.color = next;
-            hidden.setVisible(true);
-            QCOMPARE(window.grabWindow().pixelColor(30, 30), next);
+            d.hidden().setVisible(false);
+            QCOMPARE(d.seen(), d.window.color());
+            d.drawing.color = next;
+            d.hidden().setVisible(true);
+            QCOMPARE(d.seen(), next);
         }
-        QCOMPARE(drawing.paints, 3);
+        QCOMPARE(d.drawing.paints, 3);
     }
 
     // A picture painted again over the last one, in place, starts from clear pixels: a drawing
     // that paints nothing the second time leaves the window beneath it showing, each time.
     void a_picture_painted_again_keeps_nothing_of_the_last()
     {
-        QQuickWindow window;
-        window.resize(100, 100);
-        CountingDrawing drawing(window.contentItem());
-        drawing.setPosition(QPointF(10, 10));
-        drawing.setSize(QSizeF(40, 40));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DrawingWindow d;
+        QVERIFY(d.show());
+        QQuickWindow &window = d.window;
+        CountingDrawing &drawing = d.drawing;
         for (int round = 0; round < 2; ++round) {
             drawing.color = Qt::red;
             drawing.update();
@@ -269,13 +274,10 @@ private slots:
     {
         QFETCH(QString, change);
         QFETCH(int, paints);
-        QQuickWindow window;
-        window.resize(100, 100);
-        CountingDrawing drawing(window.contentItem());
-        drawing.setPosition(QPointF(10, 10));
-        drawing.setSize(QSizeF(40, 40));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DrawingWindow d;
+        QVERIFY(d.show());
+        QQuickWindow &window = d.window;
+        CountingDrawing &drawing = d.drawing;
         QCOMPARE(window.grabWindow().pixelColor(20, 20), QColor(Qt::red));
         const int before = drawing.paints;
 
