@@ -23,7 +23,7 @@
 
 namespace {
 
-// Counts warnings and errors from the QML engine while a screen is built.
+// Counts warnings and errors from the QML engine while a screen is built, shown and taken down.
 int problems = 0;
 QtMessageHandler previous_handler = nullptr;
 
@@ -33,6 +33,14 @@ void count_problems(QtMsgType type, const QMessageLogContext &context, const QSt
         ++problems;
     previous_handler(type, context, message);
 }
+
+// Counts the problems above while it lives.
+struct ProblemWatch
+{
+    ProblemWatch() { previous_handler = qInstallMessageHandler(count_problems); }
+    ~ProblemWatch() { qInstallMessageHandler(previous_handler); }
+    Q_DISABLE_COPY_MOVE(ProblemWatch)
+};
 
 // Whether `window` shows an item of a kind that keeps its picture: a screen showing none keeps
 // nothing, and its cold and warm starts are the same by themselves.
@@ -91,7 +99,7 @@ QImage picture_of(const QString &screen, const QString &cache_folder, bool *kept
 } // namespace
 
 // Opens every registered screen as the command line asks for it, with the services the app runs
-// with, and fails on any warning or error while the root builds it.
+// with, and fails on any warning or error from the root's build to the screen's teardown.
 class TestRegisteredScreens : public QObject
 {
     Q_OBJECT
@@ -107,27 +115,35 @@ private slots:
     void every_screen_opens_from_the_command_line()
     {
         QFETCH(QString, screen);
-        QTemporaryDir data_dir;
-        const zk::AppOptions options = zk::AppOptions::parse(
-            {"zorp_kix", "--data-dir", data_dir.path(), "--open", screen, "--game", "fast_tap"});
-        QCOMPARE(options.error, QString());
-        zk::CompositionRoot services(options);
-        QQmlEngine engine;
-        engine.addImportPath("qrc:/");
-        QQuickWindow window;
-        window.resize(540, 960);
-        zk::MainScreen *root = zk::MainScreen::create(engine, window, services.screen_services(), services.device(),
-                                                      zk::MainScreen::SCREENS, [](zk::AppState &) {});
-        QVERIFY(root);
-        previous_handler = qInstallMessageHandler(count_problems);
         problems = 0;
-        const bool passed = zk::open_requested_screen(services.app_state(), options);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        qInstallMessageHandler(previous_handler);
-        QVERIFY(passed);
-        QCOMPARE(services.app_state().current_screen(), screen);
-        QVERIFY(root->current());
+        {
+            // From the root's build to the screen's teardown: a binding that breaks while a screen
+            // is taken down is a fault too.
+            const ProblemWatch watch;
+            QTemporaryDir data_dir;
+            const zk::AppOptions options = zk::AppOptions::parse(
+                {"zorp_kix", "--data-dir", data_dir.path(), "--open", screen, "--game", "fast_tap"});
+            QCOMPARE(options.error, QString());
+            zk::CompositionRoot services(options);
+            QQmlEngine engine;
+            engine.addImportPath("qrc:/");
+            QQuickWindow window;
+            window.resize(540, 960);
+            zk::MainScreen *root = zk::MainScreen::create(engine, window, services.screen_services(), services.device(),
+                                                          zk::MainScreen::SCREENS, [](zk::AppState &) {});
+            QVERIFY(root);
+            const bool passed = zk::open_requested_screen(services.app_state(), options);
+            window.show();
+            const bool exposed = QTest::qWaitForWindowExposed(&window);
+            // Until the screen has faded in and drawn: parts filled in after the first frame count too.
+            const bool settled = QTest::qWaitFor([root] { return root->is_settled(); }, 5000);
+            window.grabWindow();
+            QVERIFY(exposed);
+            QVERIFY(settled);
+            QVERIFY(passed);
+            QCOMPARE(services.app_state().current_screen(), screen);
+            QVERIFY(root->current());
+        }
         QCOMPARE(problems, 0);
     }
 

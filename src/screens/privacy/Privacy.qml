@@ -81,6 +81,7 @@ PrivacyScreen {
             // The body again, line over line and drawn in no colour, for a screen reader: each
             // heading a heading, each paragraph a paragraph, placed where the drawn line lies.
             Column {
+                id: body_reading
                 objectName: "BodyReading"
                 anchors.top: body_label.top
                 width: parent.width
@@ -93,7 +94,8 @@ PrivacyScreen {
                     Item {
                         id: reading_line
                         required property var modelData
-                        width: parent.width
+                        // By id: a delegate has no parent yet while the Repeater builds it.
+                        width: body_reading.width
                         height: line_text.height
                         Accessible.role: reading_line.modelData.heading ? Accessible.Heading : Accessible.Paragraph
                         Accessible.name: reading_line.modelData.text
