@@ -5,6 +5,7 @@
 // frame's and that frame's synchronisation (where building ends and drawing begins). Options
 // after --bare are --size WxH; for the game, the game's own (--open, --game, --level,
 // --data-dir, --size).
+#include "app/app_modules.h"
 #include "app/app_options.h"
 #include "app/run_game.h"
 #include "screens/main/main_screen.h"
@@ -12,18 +13,12 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <unistd.h>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 namespace {
 

@@ -3,6 +3,7 @@
 // paint function, next to a floor of painting the same text as a plain label; and whole frames
 // of a window with a glowing score label against the same window with a plain Text, which is
 // what a label costs a player (goal: at most 1.5 times). The floors are measured in the same run.
+#include "ui/ui_modules.h"
 #include "ui/glow_text.h"
 #include "ui/glow_text_cache.h"
 #include "ui/paint_styled_box.h"
@@ -16,15 +17,11 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <chrono>
 #include <utility>
 #include <vector>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
 
 #include "empty_call_floor.h"
 #include "support/spread.h"

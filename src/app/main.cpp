@@ -1,15 +1,10 @@
+#include "app/app_modules.h"
 #include "app/app_options.h"
 #include "app/run_game.h"
 
 #include <QGuiApplication>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(ZorpKix_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_UiPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_GamesPlugin)
-Q_IMPORT_QML_PLUGIN(ZorpKix_ScreensPlugin)
 
 int main(int argc, char *argv[])
 {
