@@ -11,11 +11,13 @@
 #include "services/app_state.h"
 #include "services/save_manager.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -79,6 +81,10 @@ struct ShotApp
         // A fixed seed: the same round, and so the same picture, at every run.
         screen_services.round_seed = [] { return quint64(20270101); };
         zk::MainScreen *root = zk::MainScreen::create(engine, window, screen_services, services->device());
+        // The virtual display's pointer rests in its middle, over the window, where it hovered a
+        // control in some runs and not in others: it waits in the display's far corner instead.
+        if (QScreen *screen = window.screen())
+            QCursor::setPos(screen, screen->geometry().bottomRight());
         if (root)
             window.show();
         return root;
