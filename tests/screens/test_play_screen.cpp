@@ -406,6 +406,8 @@ private slots:
         QTest::newRow("a frame") << "frame";
         QTest::newRow("the app is sent away") << "away";
         QTest::newRow("the screen is closed") << "closed";
+        // The results screen is built before the play screen goes and reads whether the save failed.
+        QTest::newRow("the end hold runs out") << "hold";
     }
 
     void a_round_reaches_the_file_after_the_frame_that_shows_its_end()
@@ -432,6 +434,12 @@ private slots:
             QCoreApplication::processEvents();
         } else if (then == "away") {
             p.screen->app_paused();
+        } else if (then == "hold") {
+            int in_file_when_asked = -1;
+            QObject::connect(&p.services.app_state, &zk::AppState::screen_requested, p.screen,
+                             [&] { in_file_when_asked = rounds_in_file(); });
+            p.frames(1.0);
+            QCOMPARE(in_file_when_asked, 1);
         } else {
             delete std::exchange(p.screen, nullptr);
         }

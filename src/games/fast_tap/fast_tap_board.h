@@ -53,7 +53,8 @@ signals:
 
 protected:
     void set_up() override;
-    // A pause also hides the decoy and settles the pulse, as no frames come while paused.
+    // A pause or the end also hides the decoy and settles the discs (a pause the pulse too), as
+    // no frames come then.
     void apply(Command command) override;
 
 private:

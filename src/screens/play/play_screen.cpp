@@ -186,6 +186,8 @@ void PlayScreen::process(double delta)
         if (_end_left <= TIME_EPSILON) {
             _frames_wanted = false;
             emit state_changed();
+            // The next screen is built before this one goes, and reads the save state.
+            write_end();
             if (AppState *app = services().app_state)
                 app->open_results(_game_id, _result);
             return;
@@ -241,18 +243,21 @@ void PlayScreen::resume()
 
 void PlayScreen::restart()
 {
+    write_end();
     if (AppState *app = services().app_state)
         app->play(_game_id, _level);
 }
 
 void PlayScreen::open_levels()
 {
+    write_end();
     if (AppState *app = services().app_state)
         app->open_levels(_game_id);
 }
 
 void PlayScreen::go_home()
 {
+    write_end();
     if (AppState *app = services().app_state)
         app->go_home();
 }
@@ -297,7 +302,8 @@ void PlayScreen::on_board_finished(const QVariantMap &board_record)
         return;
     using namespace round_key;
 
-    // Recorded before the end hold, so a round whose hold is cut short is already saved.
+    // Recorded before the end hold, so a round whose hold is cut short is already counted; its
+    // write waits only for the frame that shows the end.
     RoundRecording *recording = services().round_recording;
     hold_end_write();
     _result = recording ? recording->record_round(_game_id, _level, board_record) : board_record;
