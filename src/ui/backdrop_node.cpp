@@ -129,6 +129,9 @@ private:
             || transform.m11() <= 0 || transform.m22() <= 0 || inheritedOpacity() < 1.0)
             return false;
         auto *image = static_cast<QImage *>(device);
+        // A shared image would change under its other holders too (a grab, a copy being flushed).
+        if (!image->isDetached())
+            return false;
         const QImage::Format format = image->format();
         if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
             && format != QImage::Format_ARGB32_Premultiplied)

@@ -32,7 +32,7 @@ public:
             return;
         }
 #endif
-        _fallback = std::make_unique<uchar[]>(size_t(bytes));
+        _fallback = std::make_unique_for_overwrite<uchar[]>(size_t(bytes));
         _data = _fallback.get();
     }
 
