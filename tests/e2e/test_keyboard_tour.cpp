@@ -67,6 +67,17 @@ private slots:
         QVERIFY(p.round.reaction());
         QCOMPARE(p.focused(), p.round.reaction());
 
+        // Escape pauses with the keyboard on the panel's first choice, framed; Escape again
+        // resumes with the keyboard back on the board.
+        p.key(Qt::Key_Escape);
+        QVERIFY(p.round.in_state(zk::PlayScreen::PAUSED));
+        QVERIFY(p.focus_on("ResumeButton"));
+        QVERIFY(p.framed());
+        p.key(Qt::Key_Escape);
+        QVERIFY(!p.round.in_state(zk::PlayScreen::PAUSED));
+        QCOMPARE(p.focused(), p.round.reaction());
+        QVERIFY(p.round.to_running());
+
         // A tap before green is a false start, heard as such; then each green is answered by Space.
         p.key(Qt::Key_Space);
         QCOMPARE(p.round.reaction()->headline(), QStringLiteral("Too soon!"));

@@ -282,6 +282,12 @@ void MainScreen::show_screen(const QString &screen, const QVariantMap &params)
     if (screen_item) {
         screen_item->entered_tree();
         focus_first(*screen_item);
+        // A screen that names another first control later (a pause panel opening) hands it the
+        // keyboard the same way.
+        connect(screen_item, &Screen::first_focus_changed, this, [this, screen_item] {
+            if (screen_item == _current)
+                focus_first(*screen_item);
+        });
     }
 }
 

@@ -8,8 +8,7 @@ PlayScreen {
     id: root
 
     game_area: area
-    // The keyboard comes to the pause panel's first choice when it opens.
-    onOverlay_visibleChanged: if (root.overlay_visible) resume_button.forceActiveFocus()
+    pause_focus: resume_button
 
     FrameAnimation {
         objectName: "Frames"

@@ -48,6 +48,14 @@ void PlayScreen::set_seed_source(GameBoard::SeedSource source)
     _seed_source = std::move(source);
 }
 
+void PlayScreen::set_pause_focus(QQuickItem *item)
+{
+    if (_pause_focus == item)
+        return;
+    _pause_focus = item;
+    emit pause_focus_changed();
+}
+
 void PlayScreen::set_game_area(QQuickItem *area)
 {
     if (_game_area == area)
@@ -227,6 +235,8 @@ void PlayScreen::pause()
     if (_state != COUNT_IN && _state != RUNNING)
         return;
     set_state(PAUSED);
+    if (_pause_focus)
+        set_first_focus(_pause_focus);
     _last_frame_usec = -1;
     _fade_time = -1.0;
     show_big(_big_text, false, _big_opacity, _big_large);
@@ -237,7 +247,7 @@ void PlayScreen::resume()
     if (_state != PAUSED)
         return;
     if (_board)
-        _board->forceActiveFocus();
+        set_first_focus(_board);
     begin_count_in();
 }
 

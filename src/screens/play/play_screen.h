@@ -30,6 +30,8 @@ class PlayScreen : public zk::Screen
     QML_ELEMENT
     // The layout's GameArea, which the board fills as its rearmost child.
     Q_PROPERTY(QQuickItem *game_area READ game_area WRITE set_game_area NOTIFY game_area_changed)
+    // The pause panel's first choice, which takes the keyboard while the round is paused.
+    Q_PROPERTY(QQuickItem *pause_focus READ pause_focus WRITE set_pause_focus NOTIFY pause_focus_changed)
     Q_PROPERTY(QString title READ title NOTIFY title_changed)
     Q_PROPERTY(State state READ state NOTIFY state_changed)
     // BigLabel: the count-in digit, "GO!" as it fades, or the end message.
@@ -97,6 +99,8 @@ public:
 
     QQuickItem *game_area() const { return _game_area; }
     void set_game_area(QQuickItem *area);
+    QQuickItem *pause_focus() const { return _pause_focus; }
+    void set_pause_focus(QQuickItem *item);
 
     QString title() const { return _title; }
     State state() const { return _state; }
@@ -112,6 +116,7 @@ public:
 
 signals:
     void game_area_changed();
+    void pause_focus_changed();
     void title_changed();
     void state_changed();
     void big_label_changed();
@@ -134,6 +139,7 @@ private:
     qint64 stamp(qint64 event_usec);
 
     QPointer<QQuickItem> _game_area;
+    QPointer<QQuickItem> _pause_focus;
     QPointer<GameBoard> _board;
 
     RoundClock::UsecSource _time_source{&RoundClock::steady_usec};
