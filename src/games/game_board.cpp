@@ -122,12 +122,24 @@ void GameBoard::keyReleaseEvent(QKeyEvent *event)
         QQuickItem::keyReleaseEvent(event);
         return;
     }
-    if (!event->isAutoRepeat() && _key_press) {
-        const QPointF at = *_key_press;
-        _key_press.reset();
-        touch_released(KEY_FINGER, at, now_usec());
-    }
+    if (!event->isAutoRepeat())
+        lift_key();
     event->accept();
+}
+
+void GameBoard::focusOutEvent(QFocusEvent *event)
+{
+    lift_key();
+    QQuickItem::focusOutEvent(event);
+}
+
+void GameBoard::lift_key()
+{
+    if (!_key_press)
+        return;
+    const QPointF at = *_key_press;
+    _key_press.reset();
+    touch_released(KEY_FINGER, at, now_usec());
 }
 
 void GameBoard::itemChange(ItemChange change, const ItemChangeData &value)

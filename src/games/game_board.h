@@ -123,6 +123,8 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    // A tap key let go while another control holds the keyboard never reaches the board.
+    void focusOutEvent(QFocusEvent *event) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
@@ -135,6 +137,9 @@ private:
     QString _announcement;
     // Where the held Space or Enter pressed, so that its release lifts the same finger there.
     std::optional<QPointF> _key_press;
+
+    // Lifts the finger of a held Space or Enter, if one is down.
+    void lift_key();
 };
 
 } // namespace zk

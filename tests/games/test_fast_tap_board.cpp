@@ -227,6 +227,15 @@ private slots:
         QTest::keyRelease(&b.quick.window, Qt::Key(key));
         QCOMPARE(b.board->round().score(), 2);
         QCOMPARE(b.text("ScoreValue"), QStringLiteral("2"));
+        // A key held while the keyboard moves on (a pause by Escape) is let go elsewhere: the
+        // board's next press of it must count again.
+        QQuickItem elsewhere(b.quick.window.contentItem());
+        QTest::keyPress(&b.quick.window, Qt::Key(key));
+        elsewhere.forceActiveFocus();
+        QTest::keyRelease(&b.quick.window, Qt::Key(key));
+        b.board->forceActiveFocus();
+        QTest::keyClick(&b.quick.window, Qt::Key(key));
+        QCOMPARE(b.board->round().score(), 4);
     }
 
     void press_edge_uses_unscaled_geometry()
