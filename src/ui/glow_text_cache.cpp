@@ -31,26 +31,8 @@ GlowTextCache &GlowTextCache::shared()
     return cache;
 }
 
-GlowTextCache::Mask GlowTextCache::mask(const QRawFont &font, quint32 glyph, qreal stroke_width, qreal sx, qreal sy,
-                                        QPoint phase)
-{
-    Key key{font.familyName(), font.styleName(), fixed(font.pixelSize()), font.weight(), int(font.style()),
-            glyph,             fixed(stroke_width), false,               fixed(sx),     fixed(sy),
-            phase};
-    return find_or_make(std::move(key), 1, [&] { return render(font, glyph, stroke_width, sx, sy, phase); });
-}
-
-GlowTextCache::Mask GlowTextCache::rings(const QRawFont &font, quint32 glyph, qreal outline_size, qreal sx, qreal sy,
-                                         QPoint phase)
-{
-    Key key{font.familyName(), font.styleName(), fixed(font.pixelSize()), font.weight(), int(font.style()),
-            glyph,             fixed(outline_size), true,                fixed(sx),     fixed(sy),
-            phase};
-    return find_or_make(std::move(key), RINGS,
-                        [&] { return render_rings(font, glyph, outline_size, sx, sy, phase); });
-}
-
-GlowTextCache::Mask GlowTextCache::find_or_make(Key key, int weight, const std::function<Mask()> &make)
+template <typename Make>
+GlowTextCache::Mask GlowTextCache::find_or_make(Key key, int weight, Make &&make)
 {
     {
         QMutexLocker lock(&_mutex);
@@ -71,6 +53,26 @@ GlowTextCache::Mask GlowTextCache::find_or_make(Key key, int weight, const std::
     _masks.insert(std::move(key), made);
     return made;
 }
+
+GlowTextCache::Mask GlowTextCache::mask(const QRawFont &font, quint32 glyph, qreal stroke_width, qreal sx, qreal sy,
+                                        QPoint phase)
+{
+    Key key{font.familyName(), font.styleName(), fixed(font.pixelSize()), font.weight(), int(font.style()),
+            glyph,             fixed(stroke_width), false,               fixed(sx),     fixed(sy),
+            phase};
+    return find_or_make(std::move(key), 1, [&] { return render(font, glyph, stroke_width, sx, sy, phase); });
+}
+
+GlowTextCache::Mask GlowTextCache::rings(const QRawFont &font, quint32 glyph, qreal outline_size, qreal sx, qreal sy,
+                                         QPoint phase)
+{
+    Key key{font.familyName(), font.styleName(), fixed(font.pixelSize()), font.weight(), int(font.style()),
+            glyph,             fixed(outline_size), true,                fixed(sx),     fixed(sy),
+            phase};
+    return find_or_make(std::move(key), RINGS,
+                        [&] { return render_rings(font, glyph, outline_size, sx, sy, phase); });
+}
+
 
 GlowTextCache::Mask GlowTextCache::render(const QRawFont &font, quint32 glyph, qreal stroke_width, qreal sx, qreal sy,
                                           QPoint phase)

@@ -8,7 +8,6 @@
 #include <QRawFont>
 #include <QString>
 
-#include <functional>
 
 namespace zk {
 
@@ -81,7 +80,9 @@ private:
     static Mask render(const QRawFont &font, quint32 glyph, qreal stroke_width, qreal sx, qreal sy, QPoint phase);
     static Mask render_rings(const QRawFont &font, quint32 glyph, qreal outline_size, qreal sx, qreal sy,
                              QPoint phase);
-    Mask find_or_make(Key key, int weight, const std::function<Mask()> &make);
+    // A template, so a hit (the common case at every paint) allocates nothing.
+    template <typename Make>
+    Mask find_or_make(Key key, int weight, Make &&make);
 
     mutable QMutex _mutex;
     QHash<Key, Mask> _masks;
